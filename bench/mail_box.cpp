@@ -94,10 +94,13 @@ void File(benchmark::State& state, const std::string& bytes) {
       for (int bucket : {1, 2, 3, 5}) listed += mail->GetMailListByType(bucket).size();
       benchmark::DoNotOptimize(listed);
     }
-    // The box lives on until exit: taking it down is no part of the entry.
+    // The box lives on until exit: taking it down is no part of the entry, and neither are the
+    // events and console lines of the entries before (a box of unreadable reports prints a line
+    // for each).
     state.PauseTiming();
     mail.reset();
     eng.events().ClearHistory();
+    eng.console().Clear();
     // A block past the small sizes makes the allocator merge the chunks just freed now, not in
     // the next decode.
     void* block = ::operator new(64 * 1024);

@@ -76,6 +76,10 @@ def pairs():
                  "BM_FortRegisterInserts", 10))
     rows.append(("fortress zones, 20 forts: one tick's queries / one lookup a fort", "BM_FortTick",
                  "BM_FortTickLookups", 4))
+    # The local server reads a description in time linear in its size: 35 MB of player summaries
+    # and the rule answering from them, beside one read() of the file.
+    rows.append(("local server, a 35 MB description (1,000,000 player summaries): read / read()",
+                 "BM_DevServerAccountLoad", "BM_DevServerAccountReadFile", 2500))
     return rows
 
 

@@ -346,6 +346,27 @@ TEST_F(AppFrontEnd, ScreensListPiecesControlsRowsAndTheDialog) {
   EXPECT_EQ(app::DescribeScreens(*eng_, false).back(), "  dialog/cancel button \"Back\"");
 }
 
+// A shown text is listed between quotes that no text can end early: its quotes and backslashes
+// are escaped, and so is a line break.
+TEST_F(AppFrontEnd, AListedTextEscapesItsQuotesBackslashesAndBreaks) {
+  Open();
+  const struct {
+    const char* text;
+    const char* listed;
+  } cases[] = {
+      {R"(say "hi")", R"("say \"hi\"")"},
+      {R"(C:\)", R"("C:\\")"},
+      {R"(a\"b)", R"("a\\\"b")"},
+      {"two\nlines\n", R"("two\nlines\n")"},
+      {R"(not\na break)", R"("not\\na break")"},
+  };
+  for (const auto& c : cases) {
+    screen_->panel->GetControl(1)->text = c.text;
+    EXPECT_THAT(app::DescribeScreens(*eng_, false), Contains(std::string("    CAUI/CAUIPanel/1 label ") + c.listed))
+        << c.text;
+  }
+}
+
 TEST_F(AppFrontEnd, ScreensPrintOnceForEveryChange) {
   auto front = Make();
   front->AfterFrame();
@@ -728,6 +749,37 @@ TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
   // screens still lists every countdown as it stands.
   EXPECT_TRUE(front->Run("screens"));
   EXPECT_THAT(TakeOut(), Contains("    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""));
+}
+
+// The whole screen is printed only once more of it changed than stayed: with as many changed as
+// unchanged, the changes alone.
+TEST_F(AppListing, AScreenHalfChangedPrintsItsChangesAndOneMorePrintsItWhole) {
+  auto front = Make({.quiet = true});
+  front->AfterFrame();
+  TakeOut();
+  ASSERT_EQ(app::DescribeShown(*eng_, true).size(), 14u) << "the screen, its piece and twelve controls";
+  CListingPrefab& p = *list_ui_->panel;
+  p.btn_buy->text = "Sold";
+  p.lb_title->text = "Closed";
+  p.rlb_text->text = "Closed for today";
+  p.btn_grey->text = "Kept";
+  for (CListingRowPrefab* row : rows_) row->lb_name->text = "None";
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("btn_buy button \"Sold\""), HasSubstr("lb_title label \"Closed\""),
+                                     HasSubstr("rlb_text rich_label \"Closed for today\""),
+                                     HasSubstr("scl_rows[0]/btn_pick button \"None\""),
+                                     HasSubstr("row_gas/btn_pick button \"None\""),
+                                     HasSubstr("scl_rows[2]/btn_pick button \"None\""),
+                                     HasSubstr("btn_grey button \"Kept\"")));
+  p.btn_buy->text = "Buy";
+  p.lb_title->text = "Shop";
+  p.rlb_text->text = "Open";
+  p.btn_grey->text = "Sell";
+  for (CListingRowPrefab* row : rows_) row->lb_name->text = "Some";
+  p.btn_enter->enabled = true;
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), AllOf(SizeIs(14), Contains("screen CListUI"), Contains("  piece CListingPrefab"),
+                               Contains(HasSubstr("btn_backdrop button")), Contains(HasSubstr("/10 image"))));
 }
 
 TEST_F(AppFrontEnd, CommandsTapAndTypeAsAPlayerDoes) {

@@ -97,6 +97,18 @@ TEST_F(BattleListingRoad, BothSidesAreListedOnTheScreenAndATouchAtAnEnemysPointM
   EXPECT_GT(theirs, 0);
   EXPECT_THAT(Listing(), ::testing::Contains(::testing::HasSubstr("  side 1001 camp 1")));
 
+  // An actor that falls leaves the listing at once, though its team holds it until the next frame.
+  const auto mine_first = std::find_if(both.begin(), both.end(), [](const Listed& a) { return a.camp == 1; });
+  ASSERT_NE(mine_first, both.end());
+  eng_.Call("fall", [&] { CLogicActor::GetActor(mine_first->handle)->SetHP(0); });
+  ASSERT_TRUE(CLogicActor::GetActor(mine_first->handle)->IsDead());
+  int still_mine = 0;
+  for (const Listed& a : listed()) {
+    still_mine += a.camp == 1;
+    EXPECT_NE(a.handle, mine_first->handle) << "the fallen actor is listed";
+  }
+  EXPECT_EQ(still_mine, 9);
+
   // A touch at an enemy's listed point marks that enemy as the army's target.
   const auto enemy = std::find_if(both.begin(), both.end(), [](const Listed& a) { return a.camp == -1; });
   ASSERT_NE(enemy, both.end());

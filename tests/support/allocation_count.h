@@ -1,4 +1,4 @@
-// Counts the program's heap allocations while a counter is alive: the test program and the codec
+// Counts the program's heap allocations while a counter is alive: the test programs and the codec
 // benchmark replace the global operator new with a counting one (allocation_count.cpp).
 #pragma once
 #include <cstddef>

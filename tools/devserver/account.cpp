@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <type_traits>
 #include <set>
 #include <unordered_set>
 #include <initializer_list>
@@ -21,9 +22,6 @@ using nlohmann::json;
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
-std::string Key(const std::string& path, std::string_view key) {
-  return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
 
 bool Fail(std::string* error, std::string why) {
   *error = std::move(why);
@@ -40,7 +38,7 @@ bool OnlyKeys(const json& object, const std::string& path, std::initializer_list
   for (const auto& item : object.items()) {
     bool known = false;
     for (std::string_view k : keys) known = known || item.key() == k;
-    if (!known) return Fail(error, Quoted(Key(path, item.key())) + " is not a key of the description");
+    if (!known) return Fail(error, Quoted(KeyPath(path, item.key())) + " is not a key of the description");
   }
   return true;
 }
@@ -52,7 +50,7 @@ std::optional<const json*> Get(const json& object, const std::string& path, std:
   auto it = object.find(key);
   if (it == object.end()) return static_cast<const json*>(nullptr);
   if (!((*it).*is_kind)()) {
-    Fail(error, Quoted(Key(path, key)) + " is not " + kind);
+    Fail(error, Quoted(KeyPath(path, key)) + " is not " + kind);
     return std::nullopt;
   }
   return &*it;
@@ -74,9 +72,9 @@ std::optional<const game::MsgBinding*> NamedMessage(const json& object, const st
   if (!*name) return static_cast<const game::MsgBinding*>(nullptr);
   const game::MsgBinding* binding = BindingOf(**name, lookup);
   if (!binding)
-    return Refuse(error, Quoted(Key(path, key)) + ": " + ShownValue(**name) + " names no message of the binding table");
+    return Refuse(error, Quoted(KeyPath(path, key)) + ": " + ShownValue(**name) + " names no message of the binding table");
   if (binding->dir != dir)
-    return Refuse(error, Quoted(Key(path, key)) + ": " + (*name)->get<std::string>() +
+    return Refuse(error, Quoted(KeyPath(path, key)) + ": " + (*name)->get<std::string>() +
                              (dir == game::MsgDir::ToServer ? " is not a request" : " is not a message the server sends"));
   return binding;
 }
@@ -89,7 +87,7 @@ std::optional<std::string> FieldName(const json& object, const std::string& path
   if (!*name) return Refuse(error, Quoted(path) + " has no \"" + std::string(key) + "\"");
   std::string field = (*name)->get<std::string>();
   if (!HasField(record_class, field))
-    return Refuse(error, Quoted(Key(path, key)) + ": " + field + " is no field of " + std::string(record_class));
+    return Refuse(error, Quoted(KeyPath(path, key)) + ": " + ShownKey(field) + " is no field of " + std::string(record_class));
   return field;
 }
 
@@ -120,6 +118,21 @@ std::optional<std::filesystem::path> Under(const std::filesystem::path& base_dir
   return file;
 }
 
+// The bytes of the file that name (a text, at where in the description) names below base_dir;
+// none with the reason. The system reads a name only up to a NUL, so a name holding one would
+// open another file: it is refused.
+std::optional<std::string> NamedFile(const json& name, const std::string& where, const std::filesystem::path& base_dir,
+                                     std::string* error) {
+  const std::string& relative = name.get_ref<const std::string&>();
+  if (relative.find('\0') != std::string::npos)
+    return Refuse(error, Quoted(where) + ": " + ShownValue(name) + " is no file name: it holds a NUL");
+  auto full = Under(base_dir, relative);
+  auto read = full ? ReadBytes(*full) : std::nullopt;
+  if (!read)
+    return Refuse(error, Quoted(where) + ": " + ShownValue(name) + " cannot be read below the description's folder");
+  return read;
+}
+
 std::vector<std::string> SplitPath(const std::string& dotted);
 
 // Replaces every {"from_request": "A.B"} in a sent record by the request's value at that dotted
@@ -130,12 +143,12 @@ bool CopyFromRequest(json& value, const json* request, const std::string& path, 
     const json& name = value["from_request"];
     if (!request)
       return Fail(error, Quoted(path) + " copies a request's field, which only a rule's reply can");
-    if (!name.is_string()) return Fail(error, Quoted(Key(path, "from_request")) + " is not a field path");
+    if (!name.is_string()) return Fail(error, Quoted(KeyPath(path, "from_request")) + " is not a field path");
     const json* at = request;
     for (const std::string& part : SplitPath(name.get<std::string>())) {
       auto it = at->is_object() ? at->find(part) : at->end();
       if (!at->is_object() || it == at->end())
-        return Fail(error, Quoted(Key(path, "from_request")) + ": " + ShownValue(name) + " names no field of the request");
+        return Fail(error, Quoted(KeyPath(path, "from_request")) + ": " + ShownValue(name) + " names no field of the request");
       at = &*it;
     }
     value = *at;
@@ -144,7 +157,7 @@ bool CopyFromRequest(json& value, const json* request, const std::string& path, 
   }
   if (value.is_object()) {
     for (auto& item : value.items())
-      if (!CopyFromRequest(item.value(), request, Key(path, item.key()), any, error)) return false;
+      if (!CopyFromRequest(item.value(), request, KeyPath(path, item.key()), any, error)) return false;
   } else if (value.is_array()) {
     for (std::size_t i = 0; i < value.size(); ++i)
       if (!CopyFromRequest(value[i], request, At(path, i), any, error)) return false;
@@ -152,30 +165,42 @@ bool CopyFromRequest(json& value, const json* request, const std::string& path, 
   return true;
 }
 
-// Lays every text given as {"file": PATH} in from that file below base_dir; the tables of
-// "enter" keep their own "file" key.
-bool InlineFiles(json& node, const std::string& path, const std::filesystem::path& base_dir, std::string* error) {
+// A place a walk of the description has reached: the place above it and the key or index under
+// that, so that a path is made only when a reason names it.
+struct Place {
+  const std::string* top = nullptr;  // the path of the walk's start, at its top place
+  const Place* up = nullptr;
+  std::string_view key;
+  std::optional<std::size_t> index;
+  std::string Path() const { return !up ? *top : index ? At(up->Path(), *index) : KeyPath(up->Path(), key); }
+};
+
+bool InlineAt(json& node, const Place& at, const json* keep, const std::filesystem::path& base_dir,
+              std::string* error) {
   if (node.is_object() && node.size() == 1 && node.contains("file")) {
+    const std::string where = KeyPath(at.Path(), "file");
     const json& rel = node["file"];
-    if (!rel.is_string()) return Fail(error, Quoted(Key(path, "file")) + " is not a text");
-    const std::string relative = rel.get<std::string>();
-    auto full = Under(base_dir, relative);
-    auto read = full ? ReadBytes(*full) : std::nullopt;
-    if (!read)
-      return Fail(error, Quoted(Key(path, "file")) + ": \"" + relative + "\" cannot be read below the description's folder");
+    if (!rel.is_string()) return Fail(error, Quoted(where) + " is not a text");
+    auto read = NamedFile(rel, where, base_dir, error);
+    if (!read) return false;
     node = std::move(*read);
     return true;
   }
   if (node.is_object()) {
-    for (auto& [key, value] : node.items()) {
-      if (path == "enter" && key == "tables") continue;
-      if (!InlineFiles(value, Key(path, key), base_dir, error)) return false;
-    }
+    for (auto& [key, value] : node.items())
+      if (&value != keep && !InlineAt(value, {nullptr, &at, key, {}}, keep, base_dir, error)) return false;
   } else if (node.is_array()) {
     for (std::size_t i = 0; i < node.size(); ++i)
-      if (!InlineFiles(node[i], At(path, i), base_dir, error)) return false;
+      if (!InlineAt(node[i], {nullptr, &at, {}, i}, keep, base_dir, error)) return false;
   }
   return true;
+}
+
+// Lays every text given as {"file": PATH} in from that file below base_dir, but inside keep (the
+// tables of "enter", which keep their own "file" key).
+bool InlineFiles(json& node, const std::string& path, const json* keep, const std::filesystem::path& base_dir,
+                 std::string* error) {
+  return InlineAt(node, {&path, nullptr, {}, {}}, keep, base_dir, error);
 }
 
 std::optional<Message> MessageOf(const json& m, const std::string& path, int default_id, const std::string& no_id,
@@ -186,7 +211,7 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
   if (m.contains("close")) {
     // The connection closes when it is due, as a server that stops closes it.
     if (!OnlyKeys(m, path, {"close", "after"}, error)) return std::nullopt;
-    if (m["close"] != true) return Refuse(error, Quoted(Key(path, "close")) + " is not true");
+    if (m["close"] != true) return Refuse(error, Quoted(KeyPath(path, "close")) + " is not true");
     msg.close = true;
   } else if (!OnlyKeys(m, path, {"id", "record", "after", "cut_after"}, error)) {
     return std::nullopt;
@@ -195,7 +220,7 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
   if (!after) return std::nullopt;
   if (*after) {
     msg.after = (*after)->get<double>();
-    if (!(msg.after >= 0)) return Refuse(error, Quoted(Key(path, "after")) + " is below 0");
+    if (!(msg.after >= 0)) return Refuse(error, Quoted(KeyPath(path, "after")) + " is below 0");
   }
   if (msg.close) return msg;
   const game::MsgBinding* binding = nullptr;
@@ -204,7 +229,7 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
   if (*id) {
     binding = BindingOf(**id, lookup);
     if (!binding)
-      return Refuse(error, Quoted(Key(path, "id")) + ": " + ShownValue(**id) + " names no message of the binding table");
+      return Refuse(error, Quoted(KeyPath(path, "id")) + ": " + ShownValue(**id) + " names no message of the binding table");
   } else if (default_id == 0) {
     return Refuse(error, Quoted(path) + " has no \"id\"" + no_id);
   } else if (!(binding = lookup(default_id))) {
@@ -223,15 +248,15 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
     msg.record = **record;
     // A copied field is checked with the request's empty value in its place.
     json checked = msg.record;
-    if (!CopyFromRequest(checked, request_defaults, Key(path, "record"), &msg.copies_request, error))
+    if (!CopyFromRequest(checked, request_defaults, KeyPath(path, "record"), &msg.copies_request, error))
       return std::nullopt;
-    if (!NormalFields(msg.record_class, {&checked, Key(path, "record")}, now, error)) return std::nullopt;
+    if (!NormalFields(msg.record_class, {&checked, KeyPath(path, "record")}, now, error)) return std::nullopt;
   }
   if (*cut) {
     msg.cut_after = (*cut)->get<std::string>();
     if (!HasField(msg.record_class, msg.cut_after))
       return Refuse(error,
-                    Quoted(Key(path, "cut_after")) + ": " + msg.cut_after + " is no field of " + msg.record_class);
+                    Quoted(KeyPath(path, "cut_after")) + ": " + ShownKey(msg.cut_after) + " is no field of " + msg.record_class);
   }
   return msg;
 }
@@ -244,7 +269,7 @@ std::optional<std::vector<Message>> Messages(const json& object, const std::stri
   if (!list) return std::nullopt;
   if (!*list) return out;
   for (std::size_t i = 0; i < (*list)->size(); ++i) {
-    auto msg = MessageOf((**list)[i], At(Key(path, key), i), default_id, no_id, now, error, lookup, request_defaults);
+    auto msg = MessageOf((**list)[i], At(KeyPath(path, key), i), default_id, no_id, now, error, lookup, request_defaults);
     if (!msg) return std::nullopt;
     out.push_back(std::move(*msg));
   }
@@ -257,7 +282,7 @@ bool RequestFields(const json& rule, const std::string& path, std::string_view k
   auto fields = Get(rule, path, key, &json::is_object, "an object", error);
   if (!fields) return false;
   if (!*fields) return true;
-  auto normal = NormalFields(request.record, {*fields, Key(path, key)}, std::nullopt, error);
+  auto normal = NormalFields(request.record, {*fields, KeyPath(path, key)}, std::nullopt, error);
   if (!normal) return false;
   *out = std::move(*normal);
   return true;
@@ -291,7 +316,7 @@ std::optional<FieldPath> IdField(const std::string& dotted, const std::string& p
                                  std::string* error) {
   auto at = FieldAt(cls, SplitPath(dotted));
   if (!at || !IsIdKind(at->kind) || (at->through_list && !lists))
-    return Refuse(error, Quoted(path) + ": " + dotted + " is no 64-bit id field of " + std::string(cls) +
+    return Refuse(error, Quoted(path) + ": " + ShownKey(dotted) + " is no 64-bit id field of " + std::string(cls) +
                              (lists ? "" : " outside its lists"));
   return at;
 }
@@ -305,9 +330,9 @@ bool EachLayers(const Message& message, const std::string& key_path, const std::
   const std::string& leaf = each->key.back();
   std::map<std::string, json> layers;
   for (const auto& [id, summary] : summaries.items()) {
-    const std::string at = Key(each->from, id);
+    const std::string at = KeyPath(each->from, id);
     if (!summary.is_object()) return Fail(error, Quoted(at) + " is not an object");
-    if (summary.contains(leaf)) return Fail(error, Quoted(Key(at, leaf)) + " is given by the summary's id");
+    if (summary.contains(leaf)) return Fail(error, Quoted(KeyPath(at, leaf)) + " is given by the summary's id");
     json fields = summary;
     fields[leaf] = id;
     auto normal = NormalFields(key->parent, {&fields, at}, now, error);
@@ -329,7 +354,7 @@ bool EachOf(const json& r, const std::string& path, const game::MsgBinding& requ
   auto each = Get(r, path, "each", &json::is_object, "an object", error);
   if (!each) return false;
   if (!*each) return true;
-  const std::string at = Key(path, "each");
+  const std::string at = KeyPath(path, "each");
   const json& e = **each;
   if (!OnlyKeys(e, at, {"ids", "from", "key"}, error)) return false;
   EachId out;
@@ -338,11 +363,11 @@ bool EachOf(const json& r, const std::string& path, const game::MsgBinding& requ
   auto key = Get(e, at, "key", &json::is_string, "a field path", error);
   if (!ids || !from || !key) return false;
   if (!*ids || !*key) return Fail(error, Quoted(at) + " has no \"ids\" or no \"key\"");
-  if (!IdField((*ids)->get<std::string>(), Key(at, "ids"), request.record, true, error)) return false;
+  if (!IdField((*ids)->get<std::string>(), KeyPath(at, "ids"), request.record, true, error)) return false;
   out.ids = SplitPath((*ids)->get<std::string>());
   auto collection = *from ? collections->find((*from)->get_ref<const std::string&>()) : collections->end();
   if (collection == collections->end())
-    return Fail(error, Quoted(Key(at, "from")) + (*from ? ": " + ShownValue(**from) : std::string(" is missing")) +
+    return Fail(error, Quoted(KeyPath(at, "from")) + (*from ? ": " + ShownValue(**from) : std::string(" is missing")) +
                            ", and the collections are \"players\" and \"alliances\"");
   out.from = collection->first;
   collection->second.used = true;
@@ -350,7 +375,7 @@ bool EachOf(const json& r, const std::string& path, const game::MsgBinding& requ
   static const json kNone = json::object();
   const json& summaries = collection->second.summaries ? *collection->second.summaries : kNone;
   for (std::size_t i = 0; i < rule->send.size(); ++i)
-    if (!EachLayers(rule->send[i], Key(at, "key"), (*key)->get<std::string>(), summaries, &out, now, error))
+    if (!EachLayers(rule->send[i], KeyPath(at, "key"), (*key)->get<std::string>(), summaries, &out, now, error))
       return false;
   rule->each = std::move(out);
   return true;
@@ -376,7 +401,7 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
     // JSON gives counts from 0 up as unsigned.
     const json& t = **times;
     if (!t.is_number_unsigned() || t.get<uint64_t>() < 1)
-      return Refuse(error, Quoted(Key(path, "times")) + " is not a count of at least 1");
+      return Refuse(error, Quoted(KeyPath(path, "times")) + " is not a count of at least 1");
     rule.times = static_cast<int64_t>(std::min<uint64_t>(t.get<uint64_t>(), std::numeric_limits<int64_t>::max()));
   }
   {
@@ -431,12 +456,8 @@ bool EnterOf(const json& root, const std::filesystem::path& base_dir, int64_t no
     if (!*file || (*file)->get_ref<const std::string&>().empty()) return Fail(error, Quoted(path) + " has no \"file\"");
     std::string bytes = *data ? (*data)->get<std::string>() : std::string();
     if (*from) {
-      const std::string& rel = (*from)->get_ref<const std::string&>();
-      auto full = Under(base_dir, rel);
-      auto read = full ? ReadBytes(*full) : std::nullopt;
-      if (!read)
-        return Fail(error,
-                    Quoted(Key(path, "path")) + ": \"" + rel + "\" cannot be read below the description's folder");
+      auto read = NamedFile(**from, KeyPath(path, "path"), base_dir, error);
+      if (!read) return false;
       bytes = std::move(*read);
     }
     wovs.push_back({{"WovFileName", **file}, {"WovData", std::move(bytes)}});
@@ -482,7 +503,7 @@ bool GateOf(const json& root, int64_t now, Account* a, std::string* error, Bindi
 // the reply the request's binding awaits), with its spots checked as CProtoMapInfo records.
 bool MapAnswerOf(const json& m, const std::string& key, int64_t now, MapAnswer* out, std::vector<json>* spots,
                  std::string* error, BindingLookup lookup) {
-  const std::string path = Key("map", key);
+  const std::string path = KeyPath("map", key);
   auto answer = Get(m, "map", key, &json::is_object, "an object", error);
   if (!answer) return false;
   if (!*answer) return true;
@@ -495,7 +516,7 @@ bool MapAnswerOf(const json& m, const std::string& key, int64_t now, MapAnswer* 
   const game::MsgBinding* sent = *reply ? *reply : lookup((*on)->reply_id);
   if (!sent) return Fail(error, Quoted(path) + " has no \"reply\", and " + game::g_fnMsgID2Str((*on)->id) + " awaits none");
   if (!HasField(sent->record, "MapInfo"))
-    return Fail(error, Quoted(Key(path, "reply")) + ": " + std::string(sent->record) + " has no MapInfo list");
+    return Fail(error, Quoted(KeyPath(path, "reply")) + ": " + std::string(sent->record) + " has no MapInfo list");
   out->on = (*on)->id;
   out->reply.id = sent->id;
   out->reply.record_class = std::string(sent->record);
@@ -504,7 +525,7 @@ bool MapAnswerOf(const json& m, const std::string& key, int64_t now, MapAnswer* 
   if (*entries) {
     for (std::size_t i = 0; i < (*entries)->size(); ++i) {
       const json& spot = (**entries)[i];
-      const std::string at = At(Key(path, "spots"), i);
+      const std::string at = At(KeyPath(path, "spots"), i);
       if (!spot.is_object() || !spot.contains("X") || !spot.contains("Y"))
         return Fail(error, Quoted(at) + " is not a spot with \"X\" and \"Y\"");
       if (!NormalFields("CProtoMapInfo", {&spot, at}, now, error)) return false;
@@ -584,25 +605,26 @@ std::string ApplySpotUpdate(MapSection& map, const json& update) {
   if (info == update.end() || !info->is_object() || !info->contains("FunctionID"))
     return "the spot push names no spot";
   const std::string id = text((*info)["FunctionID"]);
+  const std::string spot_shown = "spot " + ShownKey(id);
   const auto spot = std::find_if(map.spots.begin(), map.spots.end(), [&](const json& s) {
     return s.contains("FunctionID") && text(s["FunctionID"]) == id;
   });
   const auto type = update.find("UpdateType");
   if (type != update.end() && *type == 1) {
-    if (spot == map.spots.end()) return "spot " + id + " is not on the map";
+    if (spot == map.spots.end()) return spot_shown + " is not on the map";
     map.spots.erase(spot);
-    return "spot " + id + " removed";
+    return spot_shown + " removed";
   }
   if (!info->contains("X") || !info->contains("Y") || !(*info)["X"].is_number_integer() ||
       !(*info)["Y"].is_number_integer())
-    return "spot " + id + " has no grid";
+    return spot_shown + " has no grid";
   const std::string at = text((*info)["X"]) + "," + text((*info)["Y"]);
   if (spot == map.spots.end()) {
     map.spots.push_back(*info);
-    return "spot " + id + " added at " + at;
+    return spot_shown + " added at " + at;
   }
   *spot = *info;
-  return "spot " + id + " now at " + at;
+  return spot_shown + " now at " + at;
 }
 
 std::vector<std::string> EachIdsOf(const EachId& each, const json& request) {
@@ -654,82 +676,134 @@ namespace {
 
 constexpr std::string_view kSyntaxError = "syntax error";
 
-// Thrown from the parser's callback to stop at once: what is nested deeper is never built.
-struct TooDeep {};
+std::string SyntaxErrorAt(std::string_view text, std::size_t at) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < std::min(at, text.size()); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return std::string(kSyntaxError) + " at line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// Builds the tree of a JSON text in one pass, refusing what the parser alone lets through: a key
+// that appears twice in one object (the later would win) and nesting deeper than the client's JSON
+// reader takes. A level holds its container and the key it fills, so no path is made unless a
+// refusal names one, and a value is checked once, when it comes.
+class StrictTree {
+ public:
+  explicit StrictTree(json& root) : root_(root) {}
+
+  bool null() { return Put(nullptr) != nullptr; }
+  bool boolean(bool v) { return Put(v) != nullptr; }
+  bool number_integer(json::number_integer_t v) { return Put(v) != nullptr; }
+  bool number_unsigned(json::number_unsigned_t v) { return Put(v) != nullptr; }
+  bool number_float(json::number_float_t v, const json::string_t&) { return Put(v) != nullptr; }
+  bool string(json::string_t& v) { return Put(std::move(v)) != nullptr; }
+  bool binary(json::binary_t&) { return false; }  // JSON text holds none
+  bool start_object(std::size_t) { return Open(json::object()); }
+  bool start_array(std::size_t) { return Open(json::array()); }
+  bool key(json::string_t& k) {
+    Level& level = levels_.back();
+    auto [at, fresh] = level.value->get_ref<json::object_t&>().try_emplace(std::move(k));
+    if (!fresh && !duplicate_)
+      duplicate_ = "\"" + KeyPath(PathOf(levels_.size()), at->first) + "\" appears twice in its object";
+    level.key = &at->first;
+    level.slot = &at->second;
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  template <class Exception>
+  bool parse_error(std::size_t byte, const std::string&, const Exception&) {
+    // A number literal too large for a double ("1E999") is read as far as the parser, then refused.
+    if constexpr (std::is_base_of_v<json::out_of_range, Exception>)
+      why_ = std::string(kSyntaxError) + ": a number is too large to be read";
+    else
+      error_byte_ = byte > 0 ? byte - 1 : 0;
+    return false;
+  }
+
+  // Why the text is refused, once the parse is over; none when it is not.
+  std::optional<std::string> Refusal(std::string_view text) const {
+    if (error_byte_) return SyntaxErrorAt(text, *error_byte_);
+    if (why_) return why_;
+    return duplicate_;
+  }
+
+ private:
+  struct Level {
+    json* value;
+    const std::string* key = nullptr;  // the key an object's next value fills
+    json* slot = nullptr;
+  };
+
+  json* Put(json v) {
+    if (levels_.empty()) {
+      root_ = std::move(v);
+      return &root_;
+    }
+    Level& level = levels_.back();
+    if (level.value->is_array()) {
+      auto& array = level.value->get_ref<json::array_t&>();
+      array.push_back(std::move(v));
+      return &array.back();
+    }
+    *level.slot = std::move(v);
+    return level.slot;
+  }
+  bool Open(json container) {
+    if (levels_.size() >= engine::kMaxJsonDepth) {
+      why_ = "the description nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
+      return false;
+    }
+    levels_.push_back({Put(std::move(container))});
+    return true;
+  }
+  bool Close() {
+    levels_.pop_back();
+    return true;
+  }
+  // The path of the container at depth levels, through the keys and places its parents fill.
+  std::string PathOf(std::size_t depth) const {
+    std::string path;
+    for (std::size_t i = 0; i + 1 < depth; ++i) {
+      const Level& up = levels_[i];
+      path = up.value->is_array() ? At(path, up.value->size() - 1) : KeyPath(path, *up.key);
+    }
+    return path;
+  }
+
+  json& root_;
+  std::vector<Level> levels_;
+  std::optional<std::string> duplicate_;
+  std::optional<std::string> why_;
+  std::optional<std::size_t> error_byte_;
+};
 
 // Parses JSON text, refusing a syntax error (with its line and column), a key that appears twice
-// in one object (with the object's path), which the parser alone would let the later win, and
-// nesting deeper than the client's JSON reader takes.
+// in one object (with the object's path) and nesting deeper than the client's JSON reader takes.
+// The parser takes a NUL for the end of the text: one anywhere is a syntax error at its place.
 std::optional<json> ParseStrictJson(std::string_view text, std::string* why) {
-  struct Level {
-    bool object;
-    std::string path;
-    std::set<std::string> keys;
-    std::string key;
-    std::size_t index = 0;
-  };
-  std::vector<Level> levels;
-  std::optional<std::string> duplicate;
-  const auto child_path = [&]() -> std::string {
-    if (levels.empty()) return "";
-    const Level& up = levels.back();
-    return up.object ? Key(up.path, up.key) : At(up.path, up.index);
-  };
-  json::parser_callback_t cb = [&](int, json::parse_event_t event, json& parsed) {
-    using E = json::parse_event_t;
-    switch (event) {
-      case E::object_start:
-      case E::array_start: {
-        if (levels.size() >= engine::kMaxJsonDepth) throw TooDeep{};
-        std::string path = child_path();
-        levels.push_back({event == E::object_start, std::move(path), {}, {}, 0});
-        break;
-      }
-      case E::key: {
-        Level& level = levels.back();
-        level.key = parsed.get<std::string>();
-        if (!level.keys.insert(level.key).second && !duplicate)
-          duplicate = Quoted(Key(level.path, level.key)) + " appears twice in its object";
-        break;
-      }
-      case E::object_end:
-      case E::array_end:
-        levels.pop_back();
-        [[fallthrough]];
-      case E::value:
-        if (!levels.empty() && !levels.back().object) ++levels.back().index;
-        break;
-    }
-    return true;
-  };
-  try {
-    json root = json::parse(text, cb);
-    if (duplicate) {
-      *why = *duplicate;
-      return std::nullopt;
-    }
-    return root;
-  } catch (const json::parse_error& e) {
-    std::size_t line = 1, column = 1;
-    const std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    *why = std::string(kSyntaxError) + " at line " + std::to_string(line) + ", column " + std::to_string(column);
-    return std::nullopt;
-  } catch (const TooDeep&) {
-    *why = "the description nests deeper than " + std::to_string(engine::kMaxJsonDepth) + " levels";
-    return std::nullopt;
-  } catch (const json::out_of_range&) {
-    // A number literal too large for a double ("1E999") is read as far as the parser, then refused.
-    *why = std::string(kSyntaxError) + ": a number is too large to be read";
+  json root;
+  StrictTree tree(root);
+  const bool parsed = json::sax_parse(text.begin(), text.end(), &tree);
+  if (std::optional<std::string> refusal = tree.Refusal(text)) {
+    *why = std::move(*refusal);
     return std::nullopt;
   }
+  if (!parsed) {
+    *why = SyntaxErrorAt(text, text.size());
+    return std::nullopt;
+  }
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    *why = SyntaxErrorAt(text, nul);
+    return std::nullopt;
+  }
+  return root;
 }
 
 // "store": {"<store product id>": {"price": "$0.99", "cents": 99}, ...}.
@@ -738,7 +812,7 @@ bool StoreOf(const json& root, Account* a, std::string* error) {
   if (!store) return false;
   if (!*store) return true;
   for (const auto& [id, product] : (*store)->items()) {
-    const std::string path = Key("store", id);
+    const std::string path = KeyPath("store", id);
     if (id.empty()) return Fail(error, Quoted(path) + ": a store product id may not be empty");
     if (!product.is_object()) return Fail(error, Quoted(path) + " is not an object");
     if (!OnlyKeys(product, path, {"price", "cents"}, error)) return false;
@@ -748,7 +822,7 @@ bool StoreOf(const json& root, Account* a, std::string* error) {
     if (!*price || !*cents) return Fail(error, Quoted(path) + " needs \"price\" and \"cents\"");
     if ((*cents)->is_number_unsigned() ? (*cents)->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
                                        : (*cents)->get<int64_t>() < 0)
-      return Fail(error, Quoted(Key(path, "cents")) + ": " + ShownValue(**cents) + " is out of range");
+      return Fail(error, Quoted(KeyPath(path, "cents")) + ": " + ShownValue(**cents) + " is out of range");
     a->store[id] = StoreProduct{(*price)->get<std::string>(), (*cents)->get<int64_t>()};
   }
   return true;
@@ -756,14 +830,17 @@ bool StoreOf(const json& root, Account* a, std::string* error) {
 
 }  // namespace
 
-std::optional<Account> ParseAccount(std::string_view text, const std::filesystem::path& base_dir, std::string* error,
-                                    BindingLookup lookup) {
+namespace {
+
+// The account of a parsed description.
+std::optional<Account> AccountOf(json root, const std::filesystem::path& base_dir, std::string* error,
+                                 BindingLookup lookup) {
   std::string why;
-  std::optional<json> parsed = ParseStrictJson(text, &why);
-  if (!parsed) return Refuse(error, why);
-  json root = std::move(*parsed);
   if (!root.is_object()) return Refuse(error, "the account description is not a JSON object");
-  if (!InlineFiles(root, "", base_dir, error)) return std::nullopt;
+  const json* tables = nullptr;
+  if (auto enter = root.find("enter"); enter != root.end() && enter->is_object())
+    if (auto found = enter->find("tables"); found != enter->end()) tables = &*found;
+  if (!InlineFiles(root, "", tables, base_dir, error)) return std::nullopt;
   if (!root.is_object()) return Refuse(error, "the account description is not a JSON object");
   if (!OnlyKeys(root, "",
                 {"server_id", "server_time", "enter", "rules", "include", "pushes", "gate", "players", "alliances", "map",
@@ -801,13 +878,12 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
       const std::string path = At("include", i);
       const json& name = (**includes)[i];
       if (!name.is_string()) return Refuse(error, Quoted(path) + " is not a file path");
-      auto full = Under(base_dir, name.get<std::string>());
-      auto bytes = full ? ReadBytes(*full) : std::nullopt;
-      if (!bytes) return Refuse(error, Quoted(path) + ": " + ShownValue(name) + " cannot be read below the description's folder");
+      auto bytes = NamedFile(name, path, base_dir, error);
+      if (!bytes) return std::nullopt;
       std::optional<json> file = ParseStrictJson(*bytes, &why);
       if (!file) return Refuse(error, Quoted(path) + ": " + why);
       if (!file->is_object()) return Refuse(error, Quoted(path) + ": " + ShownValue(name) + " holds no JSON object");
-      if (!OnlyKeys(*file, path, {"rules", "players", "alliances"}, error) || !InlineFiles(*file, path, base_dir, error))
+      if (!OnlyKeys(*file, path, {"rules", "players", "alliances"}, error) || !InlineFiles(*file, path, nullptr, base_dir, error))
         return std::nullopt;
       for (std::string_view collection : kCollections) {
         auto summaries = Get(*file, path, collection, &json::is_object, "an object of summaries by id", error);
@@ -836,7 +912,7 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
       a.rules.push_back(std::move(*rule));
     }
   for (std::size_t i = 0; i < shared.size(); ++i) {
-    const std::string path = Key(At("include", i), "rules");
+    const std::string path = KeyPath(At("include", i), "rules");
     auto shared_rules = Get(shared[i], At("include", i), "rules", &json::is_array, "a list", error);
     if (!shared_rules) return std::nullopt;
     if (*shared_rules)
@@ -861,6 +937,16 @@ std::optional<Account> ParseAccount(std::string_view text, const std::filesystem
   return a;
 }
 
+}  // namespace
+
+std::optional<Account> ParseAccount(std::string_view text, const std::filesystem::path& base_dir, std::string* error,
+                                    BindingLookup lookup) {
+  std::string why;
+  std::optional<json> root = ParseStrictJson(text, &why);
+  if (!root) return Refuse(error, why);
+  return AccountOf(std::move(*root), base_dir, error, lookup);
+}
+
 void StockStore(const Account& account, engine::StoreSdk& store) {
   for (const auto& [id, product] : account.store) store.config().products[id] = {product.price, product.cents};
 }
@@ -869,9 +955,9 @@ std::optional<Account> LoadAccount(const std::filesystem::path& file, std::strin
   engine::FileRead read = engine::ReadFileBounded(file, kMaxFileBytes);
   if (!read.ok()) return Refuse(error, "cannot read " + file.string() + ": " + read.why);
   std::string why;
-  if (!ParseStrictJson(read.bytes, &why) && why.starts_with(kSyntaxError))
-    return Refuse(error, "cannot read " + file.string() + ": " + why);
-  return ParseAccount(read.bytes, file.parent_path(), error);
+  std::optional<json> root = ParseStrictJson(read.bytes, &why);
+  if (!root) return Refuse(error, why.starts_with(kSyntaxError) ? "cannot read " + file.string() + ": " + why : why);
+  return AccountOf(std::move(*root), file.parent_path(), error, &game::g_fnFindMsgBinding);
 }
 
 }  // namespace devserver

@@ -1,5 +1,6 @@
 #include "tools/devserver/record_json.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "tools/devserver/record_json_ops.h"
@@ -33,10 +34,52 @@ bool EmptyBodyFits(std::span<const RecordLayer> layers, std::string* error) {
 
 }  // namespace
 
+namespace {
+
+// text cut to at most chars characters, the last three of them "...", when it is longer or when
+// more follows it.
+std::string Shortened(std::string text, std::size_t chars, bool more) {
+  std::size_t count = 0, cut = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (count == chars - 3) cut = i;
+    if (++count > chars) more = true;
+  }
+  if (!more) return text;
+  text.resize(cut);
+  return text + "...";
+}
+
+// Of a long text only as many bytes are escaped as its shown characters can take.
+constexpr std::size_t kShownBytes = 4 * kShownChars;
+
+// The text as JSON writes it between its quotes (bad UTF-8 replaced), of its first kShownBytes.
+std::string Escaped(std::string_view text) {
+  const std::string dumped =
+      json(std::string(text.substr(0, kShownBytes))).dump(-1, ' ', false, json::error_handler_t::replace);
+  return dumped.substr(1, dumped.size() - 2);
+}
+
+}  // namespace
+
 std::string ShownValue(const json& v) {
-  std::string text = v.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (text.size() > 60) text = text.substr(0, 57) + "...";
-  return text;
+  if (v.is_string()) {
+    const std::string& text = v.get_ref<const std::string&>();
+    return "\"" + Shortened(Escaped(text), kShownChars - 2, text.size() > kShownBytes) + "\"";
+  }
+  return Shortened(v.dump(-1, ' ', false, json::error_handler_t::replace), kShownChars, false);
+}
+
+std::string ShownKey(std::string_view key) {
+  // Most keys are short and plain: they show as they are.
+  if (key.size() <= kShownChars &&
+      std::all_of(key.begin(), key.end(), [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; }))
+    return std::string(key);
+  return Shortened(Escaped(key), kShownChars, key.size() > kShownBytes);
+}
+
+std::string KeyPath(const std::string& path, std::string_view key) {
+  return path.empty() ? ShownKey(key) : path + "." + ShownKey(key);
 }
 
 bool IsRecordClass(std::string_view cls) { return cls.empty() || Find(cls); }

@@ -38,8 +38,16 @@ struct SendTimes {
 // None for request fields, where times and secret fields are refused.
 using Times = std::optional<SendTimes>;
 
-// A value as reasons and checks show it: its JSON (bad UTF-8 replaced), shortened when long.
+// A value as reasons and checks show it: its JSON (bad UTF-8 replaced), shortened past
+// kShownChars characters to end in "...", so that a reason stays one readable line whatever the
+// description holds.
+inline constexpr std::size_t kShownChars = 64;
 std::string ShownValue(const json& v);
+// A key or a name as a reason shows it: escaped and shortened as ShownValue shows a text, without
+// its quotes.
+std::string ShownKey(std::string_view key);
+// The path of a key in the object at path ("rules[0].on"), the key shown as ShownKey shows it.
+std::string KeyPath(const std::string& path, std::string_view key);
 
 bool IsRecordClass(std::string_view cls);
 

@@ -166,7 +166,7 @@ class LayVisitor {
     if (inner.taken_ == fields.size()) return true;
     for (const auto& item : fields.items())
       if (std::find(inner.names_.begin(), inner.names_.end(), item.key()) == inner.names_.end()) {
-        *error = "\"" + inner.Sub(item.key()) + "\" is no field of " + std::string(Rec::kName);
+        *error = "\"" + KeyPath(inner.path_, item.key()) + "\" is no field of " + std::string(Rec::kName);
         break;
       }
     return false;

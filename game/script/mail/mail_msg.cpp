@@ -416,7 +416,12 @@ std::unique_ptr<engine::JsonDocument> CReportMailMsg::VirtualInitJsonContent() {
   }
   if (!doc) {
     unreadable = true;
-    Eng().console().Line("CReportMailMsg: the report of mail " + GetMailId() + " cannot be read: " + why);
+    // A box may hold thousands of them: the line is made in one block.
+    constexpr std::string_view kHead = "CReportMailMsg: the report of mail ", kWhy = " cannot be read: ";
+    std::string line;
+    line.reserve(kHead.size() + GetMailId().size() + kWhy.size() + why.size());
+    line.append(kHead).append(GetMailId()).append(kWhy).append(why);
+    Eng().console().Line(line);
     return nullptr;
   }
   if (auto names = doc->Root().Array("NameParam"); names && names->Size() > 0) {

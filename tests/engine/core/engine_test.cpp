@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/file_read.h"
+#include "support/allocation_count.h"
 #include "support/temp_assets.h"
 #include "support/temp_dir.h"
 
@@ -35,6 +36,47 @@ TEST(EngineConsole, AListenerHearsEveryLineOnceEvenThosePrintedBeforeIt) {
   EXPECT_THAT(first, ElementsAre("before", "while first"));
   EXPECT_THAT(second, ElementsAre("between", "while second"));
   EXPECT_THAT(eng.console().Lines(), ElementsAre("before", "while first", "between", "while second"));
+}
+
+// A long run keeps the newest lines only, in order, and a line that has gone is neither found
+// nor replayed to a listener that comes late.
+TEST(EngineConsole, AFullConsoleKeepsTheNewestLinesInOrder) {
+  engine::Console console;
+  constexpr std::size_t kMax = engine::Console::kMaxLines;
+  const auto line = [](std::size_t i) { return "line " + std::to_string(i) + std::string(i % 7, '.'); };
+  // Past the limit two and a half times, so that the bytes of gone lines are let go more than once.
+  const std::size_t printed = kMax * 5 / 2 + 3;
+  for (std::size_t i = 0; i < printed; ++i) console.Line(line(i));
+  ASSERT_EQ(console.Count(), kMax);
+  const std::vector<std::string> kept = console.Lines();
+  const std::size_t first = printed - kMax;
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < kMax; ++i) wrong += kept[i] != line(first + i);
+  EXPECT_EQ(wrong, 0u);
+  EXPECT_FALSE(console.Has(line(first - 1)));
+  EXPECT_TRUE(console.Has(line(first)));
+  EXPECT_FALSE(console.HasPart(line(first - 1)));
+  EXPECT_TRUE(console.HasPart(line(printed - 1)));
+  std::vector<std::string> heard;
+  console.SetListener([&](const std::string& l) { heard.push_back(l); });
+  ASSERT_EQ(heard.size(), kMax) << "only the kept lines are replayed";
+  EXPECT_EQ(heard.front(), line(first));
+  EXPECT_EQ(heard.back(), line(printed - 1));
+  console.Clear();
+  console.Line("after");
+  EXPECT_THAT(console.Lines(), ElementsAre("after"));
+}
+
+// A kept line is no heap block of its own: a client that prints thousands of lines (a mail box of
+// unreadable reports) neither allocates for each nor scatters the heap with them.
+TEST(EngineConsole, KeptLinesShareTheirBlocks) {
+  engine::Console console;
+  const std::string text(100, 'x');
+  for (std::size_t i = 0; i < engine::Console::kMaxLines; ++i) console.Line(text);
+  test_support::AllocationCount count;
+  for (int i = 0; i < 10000; ++i) console.Line(text);
+  EXPECT_LT(count.blocks(), 1000u);
+  EXPECT_EQ(console.Count(), engine::Console::kMaxLines);
 }
 
 TEST(EngineFileRead, OnlyRegularFilesWithinTheLimitAreReadAndNothingWaits) {

@@ -170,6 +170,25 @@ TEST_F(RunnerFixture, ABackEventSendsTheGuideToAnEarlierActionWhichRunsAgain) {
   EXPECT_EQ(eng.guide().CurrentId(), -1);
 }
 
+// "Up to this one" takes the action itself: its back event starts it again.
+TEST_F(RunnerFixture, AnActionsBackEventMayNameTheActionItself) {
+  ASSERT_TRUE(eng.guide().LoadText(R"(<guides>
+    <guide id="10" start="OPEN_DOOR">
+      <action fn="say"><text>ready</text></action>
+      <action fn="say" until="TALK_DONE" back_on="OPEN_DOOR" back_to="1"><text>again</text></action>
+    </guide>
+  </guides>)", "self.xml"));
+  ASSERT_TRUE(eng.guide().LoadState("0"));
+  eng.guide().Prepare();
+  eng.events().Raise(600);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 1);
+  eng.events().Raise(600);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"say ready", "say again", "say again"}));
+  eng.events().Raise(601);
+  EXPECT_TRUE(eng.guide().IsFinished(10));
+}
+
 TEST_F(RunnerFixture, BadFilesAreRefusedWithALineNamingTheGuide) {
   struct Case {
     const char* xml;
@@ -201,6 +220,8 @@ TEST_F(RunnerFixture, BadFilesAreRefusedWithALineNamingTheGuide) {
        "guide 3: back_on and back_to go together"},
       {"<guides><guide id=\"3\"><action/><action back_on=\"OPEN_DOOR\" back_to=\"2\"/></guide></guides>",
        "guide 3: back_to \"2\" names no action up to this one"},
+      {"<guides><guide id=\"3\"><action back_on=\"OPEN_DOOR\" back_to=\"-1\"/></guide></guides>",
+       "guide 3: back_to \"-1\" names no action up to this one"},
       {"<nope/>", "no <guides> root"},
       {"<guides", "is not XML"},
   };

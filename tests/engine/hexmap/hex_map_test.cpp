@@ -69,6 +69,12 @@ TEST(HexMapTest, FlagsOffTheMapReadAsUnaccessible) {
   EXPECT_EQ(map.Flags(1, 2), 0);
   EXPECT_EQ(map.Flags(2, 0), HexMap::kUnaccessible);
   EXPECT_EQ(map.Flags(0, -4), HexMap::kUnaccessible);
+  // Columns -2 to 1 and rows -3 to 2: each first one past them is off the map.
+  EXPECT_EQ(map.Flags(-3, 0), HexMap::kUnaccessible);
+  EXPECT_EQ(map.Flags(0, 3), HexMap::kUnaccessible);
+  EXPECT_FALSE(map.Contains(0, 3));
+  EXPECT_FALSE(map.Contains(-3, 0));
+  EXPECT_TRUE(map.Contains(1, 2));
   EXPECT_TRUE(map.TestFlag(-2, -3, 0x02, 0x02, true));
   EXPECT_FALSE(map.TestFlag(-2, -3, 0x01, 0x01, true));
   EXPECT_TRUE(map.TestFlag(5, 5, HexMap::kUnaccessible, HexMap::kUnaccessible, true));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,38 @@ TEST(JsonReader, NestingStopsAtTheLimit) {
   for (const auto& c : faults) {
     EXPECT_EQ(engine::JsonDocument::Parse(c.text, &error), nullptr) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+// An escape is written out as UTF-8 of the length its code point takes, at every edge of a length,
+// and a surrogate pair takes low halves from U+DC00 to U+DFFF only.
+TEST(JsonReader, EscapesBecomeUtf8OfTheLengthTheirCodePointTakes) {
+  const struct {
+    const char* escape;
+    std::optional<std::string> read;
+  } cases[] = {
+      {R"(\u007F)", "\x7F"},
+      {R"(\u0080)", "\xC2\x80"},
+      {R"(\u07FF)", "\xDF\xBF"},
+      {R"(\u0800)", "\xE0\xA0\x80"},
+      {R"(\uD7FF)", "\xED\x9F\xBF"},
+      {R"(\uE000)", "\xEE\x80\x80"},
+      {R"(\uFFFF)", "\xEF\xBF\xBF"},
+      {R"(\uD800\uDC00)", "\xF0\x90\x80\x80"},
+      {R"(\uDBFF\uDFFF)", "\xF4\x8F\xBF\xBF"},
+      {R"(\uD800\uDBFF)", std::nullopt},
+      {R"(\uD800\uE000)", std::nullopt},
+      {R"(\uDC00)", std::nullopt},
+      {R"(\uDFFF)", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto doc = engine::JsonDocument::Parse(std::string(R"({"s":")") + c.escape + "\"}");
+    if (!c.read) {
+      EXPECT_EQ(doc, nullptr) << c.escape;
+      continue;
+    }
+    ASSERT_NE(doc, nullptr) << c.escape;
+    EXPECT_EQ(doc->Root().Text("s"), *c.read) << c.escape;
   }
 }
 

@@ -88,6 +88,8 @@ TEST_F(SceneTest, PickGivesTheActivePickableObjectsOfTheMaskWhoseRectangleHoldsT
   const Case cases[] = {
       {0, 0, {near.handle(), wide.handle()}},
       {10, 10, {near.handle()}},  // the edge belongs to the rectangle
+      {-10, -10, {near.handle()}},  // on both sides
+      {0, -10.5, {}},
       {10.5, 0, {wide.handle()}},
       {-10.5, 0, {}},
       {40, 5, {wide.handle()}},

@@ -29,6 +29,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/game_state_battle.h"
+#include "game/script/guide/guide_actions.h"
 #include "game/script/main_camera.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/pve/pve_battle_mgr.h"
@@ -183,6 +184,21 @@ TEST_F(TutorialBattle, TheArmyLandsThroughTheStartScreenWithoutAiAndTheCameraZoo
   const auto* tower = dynamic_cast<CLogicFacility*>(Field().GetObjectByIndex(1500));
   ASSERT_NE(tower, nullptr);
   EXPECT_EQ(tower->GetActor()->GetStateMachine(), nullptr);
+}
+
+// The tips on the first army: a tap at it to cast the heal, a press at it to send the sub-army.
+TEST_F(TutorialBattle, TheFirstArmysTipsPointAtItWithTheirOwnHands) {
+  Start();
+  CLogicTeam* team = Deploy();
+  ASSERT_NE(team, nullptr);
+  const auto [x, y, z] = team->GetPosition();
+  (void)z;
+  const std::string at = guide_battle::HandPoints({{x, y}});
+  eng_.events().ClearHistory();
+  eng_.Call("step", [] { g_guideFuncPointPveTeam(); });
+  eng_.Call("step", [] { g_guideFuncTipSendSubArmy(); });
+  EXPECT_THAT(RaisedLines(EVTID::GUIDE_HAND_OPEN),
+              ElementsAre("4 guide_battle_cast_heal " + at, "5 guide_tip_press_to_send_sub_army " + at));
 }
 
 TEST_F(TutorialBattle, InModeNoneTouchesReachNeitherAHandlerNorTheCamera) {

@@ -285,6 +285,13 @@ TEST_F(GuideTest, TheIndicatorLaysItsMasksAroundTheHighlightAndCatchesTapsOutsid
   EXPECT_EQ(box(p.img_mask_right), (std::vector<double>{150, 0, 5000, 5000}));
   EXPECT_EQ(box(p.img_mask_top), (std::vector<double>{100, 0, 50, 200}));
   EXPECT_EQ(box(p.img_mask_bottom), (std::vector<double>{100, 240, 50, 5000}));
+  // The highlight's edges are its own: a touch there passes, half a unit beyond it is caught.
+  const struct {
+    double x, y;
+    bool inside;
+  } points[] = {{100, 200, true},   {150, 240, true},   {100, 240, true},   {150, 200, true},
+                {99.5, 220, false}, {150.5, 220, false}, {120, 199.5, false}, {120, 240.5, false}};
+  for (const auto& at : points) EXPECT_EQ(p.Inside(at.x, at.y), at.inside) << at.x << "," << at.y;
   auto at = [](const engine::Control* c) { return std::make_pair(c->x, c->y); };
   EXPECT_EQ(at(p.img_corner_lt), std::make_pair(85.0, 185.0));
   EXPECT_EQ(at(p.img_corner_rt), std::make_pair(123.0, 185.0));

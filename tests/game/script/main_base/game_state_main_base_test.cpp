@@ -5,10 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "game/game_states.h"
+#include "game/guide/guide_step_conditions.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/script_config_net.h"
@@ -254,6 +256,57 @@ TEST_F(CityViewTest, TheCameraLockHoldsZoomAndDragOnlyWhileACameraExists) {
   EXPECT_TRUE(eng_.camera().zoom_locked() && eng_.camera().drag_locked());
   State().UnlockCameraInput();
   EXPECT_FALSE(eng_.camera().zoom_locked() || eng_.camera().drag_locked());
+}
+
+// The tutorial's check that a building is in the camera takes a box whose edge lies on the
+// screen's edge, and none that passes an edge.
+TEST_F(CityViewTest, ABuildingIsInTheCameraUpToTheScreensEdges) {
+  Enter(EGameState::MainBase);
+  CMainCamera& camera = *State().camera;
+  const auto post = State().GetObject(T::Headquarter, 0);
+  ASSERT_TRUE(post);
+  const auto box = post->GetBoundingbox();
+  ASSERT_TRUE(box);
+  const engine::Vec3 at = post->GetPosition();
+  const double width = Eng().gui().DesignWidth(), height = Eng().gui().DesignHeight();
+  const double min_x = at.x + (*box)[0], min_y = at.y + (*box)[1], max_x = at.x + (*box)[2], max_y = at.y + (*box)[3];
+  // The camera's place on one axis at which the world coordinate shows exactly at the screen's
+  // edge, found a representable step at a time from where the arithmetic nearly puts it.
+  const auto centre_for = [&](double world, double edge, bool x_axis) {
+    const auto screen = [&](double c) {
+      const auto [cx, cy] = camera.GetPosition();
+      camera.SetPosition(x_axis ? c : cx, x_axis ? cy : c, 0);
+      const auto [sx, sy] = camera.WorldToScreenPos(world, world);
+      return x_axis ? sx : sy;
+    };
+    double c = world - (edge - (x_axis ? width : height) / 2) / camera.GetZoom();
+    for (int i = 0; i < 64 && screen(c) != edge; ++i) c = std::nextafter(c, screen(c) > edge ? 1e9 : -1e9);
+    EXPECT_EQ(screen(c), edge);
+    return c;
+  };
+  const int kind = static_cast<int>(T::Headquarter);
+  const struct {
+    const char* edge;
+    double world, screen;
+    bool x_axis;
+    double past;  // a step of the camera that moves the box past that edge
+  } cases[] = {
+      {"left", min_x, 0, true, 1},
+      {"top", min_y, 0, false, 1},
+      {"right", max_x, width, true, -1},
+      {"bottom", max_y, height, false, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edge);
+    // Centred on the box first, so that only the edge under test is near the screen's.
+    camera.SetPosition((min_x + max_x) / 2, (min_y + max_y) / 2, 0);
+    const double on_edge = centre_for(c.world, c.screen, c.x_axis);
+    EXPECT_TRUE(g_guideFuncCheckMainBaseBuildingInCamera(kind, 0));
+    const auto [cx, cy] = camera.GetPosition();
+    camera.SetPosition(c.x_axis ? on_edge + c.past : cx, c.x_axis ? cy : on_edge + c.past, 0);
+    EXPECT_FALSE(g_guideFuncCheckMainBaseBuildingInCamera(kind, 0));
+  }
+  EXPECT_FALSE(g_guideFuncCheckMainBaseBuildingInCamera(kind, 1)) << "no such building";
 }
 
 // Scene configurations of the wrong form, in a city without a game client.

@@ -12,6 +12,7 @@
 #include "engine/battle/logic_scene.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/script/battle/battle_field_instance.h"
+#include "game/script/battle/battle_parameter.h"
 #include "game/script/battle/instruction/instruction_manager.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/game_event.h"
@@ -35,6 +36,7 @@ class BattleInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fi.Load();
+    battle_parameter::Init();  // the drag thresholds of the sample table, as the module's load reads them
     team = test_support::BareTeam(1001, 2, 480, 480, 1);
     ASSERT_NE(team, nullptr);
     fi.field().SetInputFocusTeam(team);
@@ -148,6 +150,19 @@ TEST_F(BattleInputTest, ADragDrawsAFormationAndCleanOrASecondFingerAbandonsIt) {
   EXPECT_TRUE(Send(kMove, 600, 600));
   Send(kUp, 600, 600);
   EXPECT_THAT(Queued(), ElementsAre("_CInstructionContainerMarkTarget", "_CInstructionMoveTeam"));
+}
+
+// A drag starts a formation only past the threshold (20 units on the sample parameters): a move of
+// exactly that length still lifts as a tap.
+TEST_F(BattleInputTest, AMoveOfTheThresholdsLengthIsStillATap) {
+  Send(kDown, 600, 300);
+  Send(kMove, 600, 320);
+  EXPECT_EQ(input.state(), CBattleInput::EState::Judging);
+  Send(kUp, 600, 320);
+  EXPECT_THAT(Queued(), ElementsAre("_CInstructionContainerMarkTarget", "_CInstructionMoveTeam"));
+  Send(kDown, 600, 300);
+  Send(kMove, 612, 316.5);
+  EXPECT_EQ(input.state(), CBattleInput::EState::Formating);
 }
 
 TEST_F(BattleInputTest, NoFocusTeamLeavesEveryEventToTheCamera) {

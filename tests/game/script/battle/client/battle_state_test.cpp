@@ -282,11 +282,20 @@ TEST_F(ClientBattle, ATeamsScopePullsPointsOntoItsRingWithinTheTolerance) {
     double tolerance;
     bool inside;
     double x;
-  } cases[] = {{650, 100, true, 600}, {701, 100, false, 701}, {300, 100, true, 300}, {650, -5, false, 650}};
+  } cases[] = {{650, 100, true, 600}, {700, 100, true, 600},  {701, 100, false, 701},
+               {300, 100, true, 300}, {650, -5, false, 650}, {600, 0, true, 600}};
   for (const Case& k : cases) {
     const auto [inside, x, y] = display->CheckPosInScope(c.x + k.dx, c.y, k.tolerance);
     EXPECT_EQ(inside, k.inside) << k.dx;
     EXPECT_NEAR(x - c.x, k.x, 1e-9) << k.dx;
+  }
+  // A ring with a hole: a point within the widened hole's edge is pushed out onto the inner circle.
+  CTeamScopeDisplayer::Create(*display, "/image/range_green.png", 600, 200);
+  const Case ring[] = {{200, 0, true, 200}, {150, 50, true, 200}, {149, 50, false, 149}, {0, 200, true, 200}};
+  for (const Case& k : ring) {
+    const auto [inside, x, y] = display->CheckPosInScope(c.x + k.dx, c.y, k.tolerance);
+    EXPECT_EQ(inside, k.inside) << "ring " << k.dx;
+    EXPECT_NEAR(x - c.x, k.x, 1e-9) << "ring " << k.dx;
   }
   display->SetScopeVisible(true);
   eng_.Advance(0.1);
