@@ -452,7 +452,7 @@ void DescribeBattle(engine::Engine& eng, std::vector<std::string>& out) {
 }
 
 // The tutorial's highlight while the indicator shows one: its screen rectangle and its centre,
-// where a touch passes.
+// where a touch passes, and whether its target is gone, when it catches nothing.
 void DescribeGuide(std::vector<std::string>& out) {
   if (!game::CUIManage::Exists()) return;
   auto n = [](double v) { return std::to_string(static_cast<long long>(std::lround(v))); };
@@ -461,7 +461,7 @@ void DescribeGuide(std::vector<std::string>& out) {
   if (ui && ui->IsShowing() && ui->ui_main && ui->ui_main->mask_info) {
     const game::CGuideMaskInfo& m = *ui->ui_main->mask_info;
     out.push_back("guide highlight at " + n(m.x) + "," + n(m.y) + " size " + n(m.w) + "x" + n(m.h) + ", centre " +
-                  n(m.x + m.w / 2) + "," + n(m.y + m.h / 2));
+                  n(m.x + m.w / 2) + "," + n(m.y + m.h / 2) + (m.Present() ? "" : ", its target gone: it catches no touch"));
   }
   // The guiding hand: its action, its tip and the screen points it shows, where to touch (or,
   // for a path, drag along).

@@ -193,7 +193,7 @@ class Engine {
   OffscreenTarget offscreen_;
   SceneResources scene_resources_;
   SceneObjects scene_{*this};
-  BattleDisplay battle_display_{scene_};
+  BattleDisplay battle_display_{scene_, timers_};
   GuideRunner guide_{*this};
   int64_t frame_number_ = 0;
   ClearColor clear_color_;

@@ -78,6 +78,8 @@ class Reader {
         g.start_event = Event(a.value());
       else if (n == "after")
         g.after = GuideId(a.value(), "the guide to follow");
+      else if (n == "end_on")
+        g.end_event = Event(a.value());
       else
         throw Fault{Here(fmt::format("unknown attribute {}", n))};
     }

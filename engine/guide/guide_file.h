@@ -35,6 +35,7 @@ struct GuideInfo {
   int id = 0;
   std::optional<int> start_event;      // none: starts whenever its conditions hold
   std::optional<int> after;            // a guide that must be finished first
+  std::optional<int> end_event;        // while the guide runs, this event ends it as finished
   std::vector<GuideCall> conditions;   // all must hold for it to start
   std::vector<GuideAction> actions;
 };

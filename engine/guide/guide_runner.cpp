@@ -177,6 +177,13 @@ void GuideRunner::SetFinished(int id) {
   finished_[k] = static_cast<uint8_t>(finished_[k] | (1 << (id % 4)));
 }
 
+void GuideRunner::FinishCurrent() {
+  const int id = guides_[current_->guide].id;
+  SetFinished(id);
+  current_.reset();
+  engine_.events().Raise(GE_GUIDE_FINISH, id);
+}
+
 void GuideRunner::Tick() {
   if (Ready()) Run();
 }
@@ -198,6 +205,7 @@ void GuideRunner::Listen() {
   std::set<int> ids;
   for (const GuideInfo& g : guides_) {
     if (g.start_event) ids.insert(*g.start_event);
+    if (g.end_event) ids.insert(*g.end_event);
     for (const GuideAction& a : g.actions) {
       if (a.until_event) ids.insert(*a.until_event);
       if (a.back_event) ids.insert(*a.back_event);
@@ -225,9 +233,11 @@ bool GuideRunner::MayStart(const GuideInfo& g) const {
 void GuideRunner::OnEvent(int id) {
   if (!Ready()) return;
   if (current_) {
-    const GuideAction& a = guides_[current_->guide].actions[current_->action];
+    const GuideInfo& g = guides_[current_->guide];
+    const GuideAction& a = g.actions[current_->action];
     if (a.until_event == id) current_->event_seen = true;
     if (a.back_event == id) current_->back_seen = true;
+    if (g.end_event == id) current_->end_seen = true;
   } else {
     for (std::size_t k = 0; k < guides_.size(); ++k)
       if (guides_[k].start_event == id && MayStart(guides_[k])) {
@@ -239,7 +249,7 @@ void GuideRunner::OnEvent(int id) {
 }
 
 void GuideRunner::Start(std::size_t guide) {
-  current_ = Current{guide, 0, false, false};
+  current_ = Current{guide, 0, false, false, false};
   engine_.events().Raise(GE_GUIDE_START, guides_[guide].id);
   StartAction();
 }
@@ -265,6 +275,12 @@ void GuideRunner::Run() {
   for (int step = 0; step < kMaxStepsPerRun && Ready(); ++step) {
     if (current_) {
       const GuideInfo& g = guides_[current_->guide];
+      if (current_->end_seen) {
+        // What the guide was there for is over: the waiting action ends and the guide counts as passed.
+        engine_.events().Raise(GE_GUIDE_ACTION_FINISH, current_->action);
+        FinishCurrent();
+        continue;
+      }
       if (current_->back_seen) {
         // Back: the waiting action ends unfinished and the earlier one starts again.
         engine_.events().Raise(GE_GUIDE_ACTION_FINISH, current_->action);
@@ -278,9 +294,7 @@ void GuideRunner::Run() {
         ++current_->action;
         StartAction();
       } else {
-        SetFinished(g.id);
-        current_.reset();
-        engine_.events().Raise(GE_GUIDE_FINISH, g.id);
+        FinishCurrent();
       }
       continue;
     }

@@ -89,6 +89,7 @@ class GuideRunner {
     int action = 0;
     bool event_seen = false;
     bool back_seen = false;
+    bool end_seen = false;
   };
   void OnEvent(int id);
   bool Holds(const std::vector<GuideCall>& calls) const;
@@ -101,6 +102,7 @@ class GuideRunner {
   void StopListening();
   bool Polling() const;
   void SetFinished(int id);
+  void FinishCurrent();
   bool Ready() const { return enabled_ && prepared_; }
 
   Engine& engine_;

@@ -102,7 +102,7 @@ void BattleDisplay::DestroyDisplay(battle::Handle logic) {
 }
 
 void BattleDisplay::Tick(double now) {
-  if (logic_ && logic_->Tick()) {
+  if (logic_ && logic_->Tick() && !timers_.paused()) {
     if (!tick_started_) {
       tick_started_ = now;
       frames_run_ = logic_->Frame();
@@ -120,7 +120,7 @@ void BattleDisplay::Tick(double now) {
 }
 
 std::optional<double> BattleDisplay::NextFrameDue() const {
-  if (!logic_ || !logic_->Tick()) return std::nullopt;
+  if (!logic_ || !logic_->Tick() || timers_.paused()) return std::nullopt;
   if (!tick_started_) return 0.0;
   const auto next = static_cast<double>(logic_->Frame() - frames_run_ + 1);
   return *tick_started_ + next / battle::kFramesPerSecond;

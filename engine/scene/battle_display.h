@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/battle/logic_scene.h"
+#include "engine/core/timers.h"
 #include "engine/scene/scene_objects.h"
 
 namespace engine {
@@ -59,7 +60,8 @@ class BattleDisplay {
 
   using CreateFn = std::function<void(ObjectHandle display, battle::Handle logic, battle::ObjectType type)>;
 
-  explicit BattleDisplay(SceneObjects& scene) : scene_(scene) {}
+  // While the timers are paused (the tutorial holds the game) the logic runs no frame.
+  BattleDisplay(SceneObjects& scene, const Timers& timers) : scene_(scene), timers_(timers) {}
   ~BattleDisplay();
   BattleDisplay(const BattleDisplay&) = delete;
   BattleDisplay& operator=(const BattleDisplay&) = delete;
@@ -70,11 +72,12 @@ class BattleDisplay {
   // Told of each display object made from now on.
   void SetCreateCallback(CreateFn fn) { on_create_ = std::move(fn); }
 
-  // Runs the logic frames due at 30 Hz since the logic's tick went on (by the clock's seconds),
-  // then syncs the display objects and ticks the bars.
+  // Runs the logic frames due at 30 Hz since the logic's tick went on, or last went on again
+  // after a pause of the timers (by the clock's seconds), then syncs the display objects and
+  // ticks the bars.
   void Tick(double now);
   // While the logic ticks, the clock's time at which Tick next has a logic frame to run (at
-  // once before its first Tick); none while it does not tick.
+  // once before its first Tick); none while it does not tick or the timers are paused.
   std::optional<double> NextFrameDue() const;
   // Makes display objects for live actors and teams without one (ascending handle: teams and
   // actors in creation order) and destroys those whose logic object is gone or dead.
@@ -121,6 +124,7 @@ class BattleDisplay {
   void DestroyDisplay(battle::Handle logic);
 
   SceneObjects& scene_;
+  const Timers& timers_;
   battle::LogicScene* logic_ = nullptr;
   CreateFn on_create_;
   std::map<battle::Handle, ObjectHandle> display_of_;

@@ -3,13 +3,13 @@
 // assets/hexagon_content/), each battle logic file (assets/battle_logic/) and the tutorial's
 // step file (assets/guide.xml), and names the file, the place and the id of every hero, actor,
 // soldier, item, field skill, flag, objective, map content, dictionary key or screen it names
-// that has no row, picture, text or registered screen in the loaded game, and of every file an
-// account names that is missing; every time an account sends runs with the server's clock; and
-// every link, battle report and replay row shows whom it names: a link's id is the role or
-// alliance of its text, a report's sides are its subject's, a replay row's names and powers its
-// recording's. The checks are
-// functions of the texts and a catalog, so planted samples show each fault; the real samples are
-// checked against the game as it loads the sample assets.
+// that has no row, picture, text or registered screen in the loaded game, of every step text
+// that shows a brace once its value marks are filled, and of every file an account names that
+// is missing; every time an account sends runs with the server's clock; and every link, battle
+// report and replay row shows whom it names: a link's id is the role or alliance of its text, a
+// report's sides are its subject's, a replay row's names and powers its recording's. The checks
+// are functions of the texts and a catalog, so planted samples show each fault; the real samples
+// are checked against the game as it loads the sample assets.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -652,6 +652,14 @@ bool KeyShaped(const std::string& text) {
   return std::regex_match(text, key);
 }
 
+// A text shows a brace once its value marks ("{=NAME}") are filled: a mark written wrong.
+void Braces(Faults& out, const std::string& where, const std::string& text) {
+  static const std::regex mark(R"(\{=\w+\})");
+  const std::string filled = std::regex_replace(text, mark, "0");
+  if (filled.find_first_of("{}") != std::string::npos)
+    out.push_back(where + " shows a brace once its marks are filled: \"" + filled + "\"");
+}
+
 Faults StepFileFaults(const Catalog& c, const std::string& file, const std::string& text) {
   pugi::xml_document doc;
   if (!doc.load_string(text.c_str())) return {file + " is no XML"};
@@ -675,10 +683,14 @@ Faults StepFileFaults(const Catalog& c, const std::string& file, const std::stri
       if (!named.empty() && !c.HasScreen(named))
         out.push_back(where + " (" + fn + ") names the screen " + named + ", which the game does not register");
       if (KeyShaped(value)) Key(c, out, where + " (" + fn + ")", value);
+      Braces(out, where + " (" + fn + ")", value);
     }
     for (const pugi::xpath_node table : guide.select_nodes(".//table"))
-      for (const pugi::xml_attribute field : table.node().attributes())
-        if (KeyShaped(field.value())) Key(c, out, where + " (" + std::string(field.name()) + ")", field.value());
+      for (const pugi::xml_attribute field : table.node().attributes()) {
+        const std::string where_field = where + " (" + std::string(field.name()) + ")";
+        if (KeyShaped(field.value())) Key(c, out, where_field, field.value());
+        Braces(out, where_field, field.value());
+      }
   }
   return out;
 }
@@ -868,7 +880,7 @@ TEST_F(SampleIds, EveryIdTheScenesAndLogicFilesNameIsFound) {
   EXPECT_THAT(faults, IsEmpty());
 }
 
-TEST_F(SampleIds, EveryScreenAndKeyTheStepFileNamesIsFound) {
+TEST_F(SampleIds, EveryScreenAndKeyTheStepFileNamesIsFoundAndNoTextShowsABrace) {
   const std::string text = test_support::ReadFileText(kRoot / "assets/guide.xml");
   ASSERT_NE(text.find("CTaskMainUI"), std::string::npos);
   EXPECT_THAT(StepFileFaults(catalog_, "assets/guide.xml", text), IsEmpty());
@@ -1097,7 +1109,7 @@ TEST(SampleIdsChecks, TheCitysBuildingArtAndTheMapsContentAreLookedUp) {
               ElementsAre("map: hexa_objects[1] names map content 9999, which map_content.wov lacks"));
 }
 
-TEST(SampleIdsChecks, AStepFilesScreensAndKeyShapedTextsAreLookedUp) {
+TEST(SampleIdsChecks, AStepFilesScreensAndKeyShapedTextsAreLookedUpAndItsMarksFilledLeaveNoBrace) {
   const std::string steps = R"(<guides>
     <guide id="10">
       <action><until fn="g_guideFuncCheckUIVisible"><text>CTaskMainUI</text></until></action>
@@ -1106,6 +1118,9 @@ TEST(SampleIdsChecks, AStepFilesScreensAndKeyShapedTextsAreLookedUp) {
       <action fn="g_guideFuncShowMainDownFuncBtn"><text>task</text></action>
       <action fn="g_guideFuncAddTalk"><table charname="Advisor" talk_content="guide_talk_welcome"/></action>
       <action fn="CGuideBattleMgr_Hand"><text>guide_battle_send_army</text></action>
+      <action fn="g_guideFuncAddTalk"><table talk_content="Costs {=g_guideFuncGetHealSkillEnergyComsume}."/></action>
+      <action fn="g_guideFuncAddTalk"><table talk_content="Costs {{=g_guideFuncGetHealSkillEnergyComsume}}."/></action>
+      <action fn="g_guideFuncMaskGuiControll"><text>CTaskMainUI/{x}/1</text></action>
     </guide>
   </guides>)";
   EXPECT_THAT(StepFileFaults(Planted(), "guide.xml", steps),
@@ -1113,8 +1128,11 @@ TEST(SampleIdsChecks, AStepFilesScreensAndKeyShapedTextsAreLookedUp) {
                           "game does not register",
                           "guide.xml: guide 10 (g_guideFuncHideUIControll) names the screen CTaskMainUi, which the "
                           "game does not register",
+                          "guide.xml: guide 10 (g_guideFuncMaskGuiControll) shows a brace once its marks are filled: "
+                          "\"CTaskMainUI/{x}/1\"",
                           "guide.xml: guide 10 (talk_content) names the text key guide_talk_welcome, which no "
-                          "dictionary holds"));
+                          "dictionary holds",
+                          "guide.xml: guide 10 (talk_content) shows a brace once its marks are filled: \"Costs {0}.\""));
 }
 
 }  // namespace

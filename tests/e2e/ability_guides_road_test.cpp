@@ -2,10 +2,12 @@
 // the local server (first_campaign.json), and the step file teaches the abilities it held back:
 // the formation, the target and the hold in the first battle (guide 30), the heal in the next
 // (60), the soldier supply once the army has lost soldiers (550), the sub army in the preparation
-// after that (551). Each ability is refused before its guide's point and taken from it on.
+// after that (551). Each ability is refused before its guide's point and taken from it on; a
+// lesson its battle ends first is passed with the battle.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -158,6 +160,10 @@ TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoin
   TalkThrough();
   ASSERT_TRUE(WhenAt("60:13")) << At();
   EXPECT_FALSE(g_fnAbilityEnabled(A::Heal));
+  // The battle stands still while the heal is taught, until it is cast.
+  const int64_t held_at = Field().logic().Frame();
+  Within(1, [] { return false; });
+  EXPECT_EQ(Field().logic().Frame(), held_at);
   TalkThrough();
   ASSERT_TRUE(WhenAt("60:15")) << At();
   EXPECT_TRUE(g_fnAbilityEnabled(A::Heal));
@@ -171,6 +177,8 @@ TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoin
   ASSERT_TRUE(front_->Run("touch " + Screen(tx, ty)));
   ASSERT_TRUE(WhenAt("-1")) << At();
   EXPECT_EQ(RaisedCount(EVTID::GUIDE_PVE_CAST_SKILL_SUCCESS), 1);
+  EXPECT_EQ(Field().logic().Frame(), held_at) << "not before the cast";
+  ASSERT_TRUE(Within(1, [&] { return Field().logic().Frame() > held_at; })) << "the battle goes on";
 
   // Guide 550, once the army has lost an eighth of its soldiers: the supply is taken from its
   // action 1 on, through the highlighted hero.
@@ -182,10 +190,10 @@ TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoin
   });
   ASSERT_TRUE(Within(3, [&] { return eng_.guide().CurrentId() == 550; })) << At();
   EXPECT_FALSE(g_fnAbilityEnabled(A::SupplyArmy)) << At();
-  ASSERT_TRUE(WhenAt("550:3")) << At();
+  ASSERT_TRUE(WhenAt("550:4")) << At();
   EXPECT_TRUE(g_fnAbilityEnabled(A::SupplyArmy));
   TalkThrough();
-  ASSERT_TRUE(WhenAt("550:4")) << At();
+  ASSERT_TRUE(WhenAt("550:5")) << At();
   ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPvePrefab/CBattleHeroMainItemPrefab/1"));
   ASSERT_TRUE(WhenAt("-1")) << At();
   EXPECT_EQ(RaisedCount(EVTID::PLAYER_TEAM_SUPPLYED), 1);
@@ -217,6 +225,42 @@ TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoin
   ASSERT_TRUE(WhenAt("-1")) << At();
   EXPECT_THAT(Open(all), ::testing::Each(true));
   EXPECT_TRUE(server_->failures().empty());
+}
+
+// A lesson whose battle ends before it is practised ends with the battle and counts as passed:
+// the abilities it guards open, and nothing of it stays over the result screen.
+TEST_F(AbilityGuidesRoad, ALessonItsBattleEndsFirstIsPassedAndLeavesTheResultFree) {
+  EnterWithFrontEnd("first_campaign.json");
+  Prepare(1);
+  ASSERT_TRUE(WhenAt("30:0")) << At();
+  ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1"));
+  ASSERT_TRUE(WhenAt("30:1")) << At();
+  ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[0]/10"));
+  ASSERT_TRUE(WhenAt("30:3")) << At();
+  Fire();
+  Land();
+  ASSERT_TRUE(WhenAt("30:7")) << At();
+  ASSERT_TRUE(Showing("CGuideTalkUI"));
+  EXPECT_FALSE(g_fnAbilityEnabled(A::HoldingArmy));
+  eng_.Call("enemies fall", [&] {
+    for (const engine::battle::Handle h : Field().logic().LiveActors())
+      if (CLogicActor* actor = CLogicActor::GetActor(h); actor && actor->GetCampId() != 1) actor->Dead();
+  });
+  ASSERT_TRUE(Within(20, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  EXPECT_EQ(At(), "-1");
+  EXPECT_TRUE(eng_.guide().IsFinished(30));
+  EXPECT_THAT(Open({A::Formating, A::FocusTarget, A::HoldingArmy}), ::testing::Each(true));
+  EXPECT_FALSE(Showing("CGuideTalkUI"));
+  EXPECT_FALSE(Showing("CGuideIndicatorUI"));
+  EXPECT_TRUE(Within(2, [&] {
+    const std::vector<std::string> log = server_->log();
+    return std::any_of(log.begin(), log.end(), [](const std::string& l) {
+      return l.find("C2S_SET_GUIDE_FINISH") != std::string::npos && l.find("Value=30") != std::string::npos;
+    });
+  })) << "the server is told";
+  ASSERT_TRUE(Within(3, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/0"); }));
+  ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
+  ASSERT_TRUE(Within(10, [&] { return Showing("CPveMainUI"); })) << Ids();
 }
 
 }  // namespace

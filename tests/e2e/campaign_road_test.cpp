@@ -136,9 +136,9 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(front_->Run("touch " + std::to_string(x) + " " + std::to_string(y)));
   ASSERT_TRUE(Within(3, [&] { return Showing("CPveMainUI"); }, 0.1)) << Ids();
 
-  // Without deployment the battle runs out of time: reported lost, shown lost.
+  // Without deployment the battle runs out of time (three minutes): reported lost, shown lost.
   EnterMissionOne();
-  ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  ASSERT_TRUE(Within(200, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
   EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
   ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/9"); }, 0.1));
   EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/9"), "Defeat");
@@ -220,6 +220,8 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(team_shown(field->GetPlayerTeamByIndex(1)) && team_shown(field->GetPlayerTeamByIndex(2)));
   EXPECT_NE(team_shown(field->GetPlayerTeamByIndex(1))->scope_display(), nullptr);
   EXPECT_EQ(team_shown(field->GetPlayerTeamByIndex(2))->scope_display(), nullptr);
+  // The enemy waits out of sight across the field: a tap on it makes it the army's target.
+  ASSERT_TRUE(front_->Run("touch " + screen(1500, 480)));
   ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
   ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/8"); }, 0.1));
   EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/8"), "Victory");
@@ -442,7 +444,8 @@ TEST_F(CampaignRoad, TheOverlayCastsTheFieldSkillSendsMercenariesAndListsTheObje
   ASSERT_TRUE(front_->Run("touch " + Screen(mx + 2000, my)));
   EXPECT_FALSE(test_support::ControlShows(sub + "14"));
 
-  ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  // The enemy waits out of sight: the battle ends at its three minutes.
+  ASSERT_TRUE(Within(200, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
   ASSERT_TRUE(Within(3, [&] { return !Showing("CBattleMissionUI"); }, 0.1)) << "closed with the result";
   EXPECT_TRUE(server_->failures().empty());
 }

@@ -78,8 +78,9 @@ TEST_F(TutorialRoad, AnAccountStoppedMidTutorialResumesAtItsNextGuide) {
       const auto start = std::find(log.begin(), log.end(), "START " + log[k].substr(7));
       if (start != log.end()) { EXPECT_LT(start - log.begin(), static_cast<long>(k)) << log[k]; }
     }
+  // Right after the last guide, the bar is built again (190) so that the heroes' button shows.
   if (next == "180") {
-    EXPECT_THAT(log, ElementsAre("FINISH 409", "START 180", "FINISH 180"));
+    EXPECT_THAT(log, ElementsAre("FINISH 409", "START 180", "FINISH 180", "START 190", "FINISH 190"));
   }
   EXPECT_TRUE(server_->failures().empty());
 }

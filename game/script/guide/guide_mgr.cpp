@@ -165,13 +165,45 @@ void CGuideMaskInfo::Project(double px, double py, double minx, double miny, dou
   if (miny == maxy) y -= 50;
 }
 
+namespace {
+
+// The control of a path while its layout shows, or null.
+const engine::Control* ShownControl(const std::string& path) {
+  if (!CUIManage::Exists()) return nullptr;
+  const CUIManage::SpriteGuiPath found = CUIManage::Singleton().GetSpriteGUICtrlBySplashEx(path);
+  return found.control && found.layout && found.layout->IsShown() ? found.control : nullptr;
+}
+
+// The city's building of that kind and slot, with the city state that shows it, or nulls.
+std::pair<CGameStateMainBase*, std::shared_ptr<CMainBaseObject>> CityBuilding(int kind, int slot) {
+  CGameStateMainBase* city = g_fnGetMainBaseState();
+  if (!city || !city->camera) return {nullptr, nullptr};
+  auto object = city->GetObject(static_cast<EMainBaseObjectType>(kind), slot);
+  return {object ? city : nullptr, object};
+}
+
+}  // namespace
+
+bool CGuideMaskInfo::Present() const {
+  switch (source) {
+    case Source::UIPath: {
+      const engine::Control* control = ShownControl(path);
+      return control && control->IsShown();
+    }
+    case Source::ResBuilding:
+    case Source::Building: return CityBuilding(kind, slot).second != nullptr;
+    case Source::HexaObject: return !object.expired() && g_fnGetMainState() != nullptr;
+    case Source::BattleArea: return g_fnGetBattleCamera() != nullptr;
+  }
+  return false;
+}
+
 void CGuideMaskInfo::Update() {
   switch (source) {
     case Source::UIPath: {
-      if (!CUIManage::Exists()) return;
-      const CUIManage::SpriteGuiPath found = CUIManage::Singleton().GetSpriteGUICtrlBySplashEx(path);
-      if (found.control && found.layout && found.layout->IsShown() && !found.control->playing_curve()) {
-        const GuiScreenRect r = g_fnGetControlScreenRect(*found.control);
+      const engine::Control* control = ShownControl(path);
+      if (control && !control->playing_curve()) {
+        const GuiScreenRect r = g_fnGetControlScreenRect(*control);
         x = r.x, y = r.y, w = r.width, h = r.height;
       }
       x = std::max(0.0, x);
@@ -180,9 +212,7 @@ void CGuideMaskInfo::Update() {
     }
     case Source::ResBuilding:
     case Source::Building: {
-      CGameStateMainBase* city = g_fnGetMainBaseState();
-      if (!city || !city->camera) return;
-      auto object = city->GetObject(static_cast<EMainBaseObjectType>(kind), slot);
+      auto [city, object] = CityBuilding(kind, slot);
       if (!object) return;
       auto box = object->GetBoundingbox();
       if (!box) return;

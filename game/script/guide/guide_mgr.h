@@ -51,6 +51,9 @@ class CGuideMaskInfo {
 
   // Recomputes the rectangle; a source that does not resolve leaves it as it was.
   void Update();
+  // Whether the source resolves now: its control shows, its building or map object stands, or a
+  // battle's camera is there. A highlight of a target that is gone keeps nothing out.
+  bool Present() const;
 
   double x = 0, y = 0, w = 0, h = 0;
   Source source = Source::UIPath;

@@ -43,8 +43,9 @@ CGuideIndicatorPrefab::CGuideIndicatorPrefab(engine::Scene* scene) : CPrefabGui(
 bool CGuideIndicatorPrefab::Inside(double px, double py) const {
   if (!mask_info) return true;
   const CGuideMaskInfo& m = *mask_info;
-  // A target never found leaves an empty rectangle: a highlight of nothing keeps nothing out.
-  if (m.w <= 0 || m.h <= 0) return true;
+  // A target never found leaves an empty rectangle, one gone leaves its last: a highlight of
+  // nothing keeps nothing out.
+  if (m.w <= 0 || m.h <= 0 || !m.Present()) return true;
   return px >= m.x && px <= m.x + m.w && py >= m.y && py <= m.y + m.h;
 }
 

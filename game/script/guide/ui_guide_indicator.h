@@ -22,7 +22,8 @@ class CGuideIndicatorPrefab final : public CPrefabGui {
   void Show(bool front);
   void HideIndicator();
   void PlayBurst();
-  // Whether a screen point lies in the highlight (true when no record, or one without size, is held).
+  // Whether a screen point lies in the highlight (true when no record, one without size or one
+  // whose target is gone is held).
   bool Inside(double x, double y) const;
 
   bool showing = false;

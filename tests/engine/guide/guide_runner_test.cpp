@@ -1,5 +1,6 @@
 // The step runner over a small registry: file refusals, the order of the built-in events, waits
-// on events and on conditions, progress text, timers and the engine's timer pause.
+// on events and on conditions, a guide's end event, progress text, timers and the engine's timer
+// pause.
 #include "engine/guide/guide_runner.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +190,43 @@ TEST_F(RunnerFixture, AnActionsBackEventMayNameTheActionItself) {
   EXPECT_TRUE(eng.guide().IsFinished(10));
 }
 
+// A guide's end event, while the guide runs, ends the action it waits at and the guide, which
+// counts as passed: its followers may start. Outside the guide the event does nothing.
+TEST_F(RunnerFixture, AGuideEndedByItsEndEventCountsAsPassed) {
+  eng.events().Define(602, "BATTLE_OVER");
+  ASSERT_TRUE(eng.guide().LoadText(R"(<guides>
+    <guide id="30" start="OPEN_DOOR" end_on="BATTLE_OVER">
+      <action fn="say"><text>draw</text></action>
+      <action until="TALK_DONE"/>
+      <action fn="say"><text>hold</text></action>
+    </guide>
+    <guide id="60" after="30" start="OPEN_DOOR" end_on="BATTLE_OVER">
+      <action until="TALK_DONE"/>
+    </guide>
+  </guides>)", "end.xml"));
+  ASSERT_TRUE(eng.guide().LoadState("0"));
+  eng.guide().Prepare();
+  eng.events().Raise(602);
+  EXPECT_FALSE(eng.guide().IsFinished(30)) << "no guide ran";
+  eng.events().Raise(600);
+  ASSERT_EQ(eng.guide().CurrentActionIndex(), 1);
+  eng.events().ClearHistory();
+  eng.events().Raise(602);
+  EXPECT_EQ(eng.guide().CurrentId(), -1);
+  EXPECT_TRUE(eng.guide().IsFinished(30));
+  EXPECT_EQ(GuideEvents(), (std::vector<std::string>{"9:1", "10:30"}));
+  EXPECT_EQ(calls, std::vector<std::string>{"say draw"}) << "the actions after the end are not called";
+  EXPECT_EQ(eng.guide().SaveState(), "000000004") << "kept as finished";
+  // Its follower starts on its event and ends the same way; a finished guide's event does nothing.
+  eng.events().Raise(600);
+  ASSERT_EQ(eng.guide().CurrentId(), 60);
+  eng.events().Raise(602);
+  EXPECT_TRUE(eng.guide().IsFinished(60));
+  eng.events().ClearHistory();
+  eng.events().Raise(602);
+  EXPECT_TRUE(GuideEvents().empty());
+}
+
 TEST_F(RunnerFixture, BadFilesAreRefusedWithALineNamingTheGuide) {
   struct Case {
     const char* xml;
@@ -206,6 +244,7 @@ TEST_F(RunnerFixture, BadFilesAreRefusedWithALineNamingTheGuide) {
        "guide 7: say is not a condition"},
       {"<guides><guide id=\"7\"><action fn=\"door_open\"/></guide></guides>", "guide 7: door_open is not an action"},
       {"<guides><guide id=\"8\" start=\"NO_SUCH\"><action/></guide></guides>", "guide 8: unknown event NO_SUCH"},
+      {"<guides><guide id=\"8\" end_on=\"NO_SUCH\"><action/></guide></guides>", "guide 8: unknown event NO_SUCH"},
       {"<guides><guide id=\"8\" after=\"9\"><action/></guide></guides>", "guide 8 follows guide 9"},
       {"<guides><guide id=\"0\"><action/></guide></guides>", "the guide id \"0\" is not a guide id"},
       {"<guides><guide id=\"3\"/></guides>", "guide 3: it has no action"},

@@ -1,6 +1,7 @@
 // The battle display scene: the scene configuration reader, one display object per live actor
-// and team in creation order, gone with its logic object, the logic's frames by the clock, the
-// landing area of the grid's Landing cells and the selection messages.
+// and team in creation order, gone with its logic object, the logic's frames by the clock (held
+// while the engine's timers are paused), the landing area of the grid's Landing cells and the
+// selection messages.
 #include "engine/scene/battle_display.h"
 
 #include <gmock/gmock.h>
@@ -98,6 +99,25 @@ TEST_F(BattleDisplayTest, TheLogicRunsItsFramesByTheClockOnlyWhileItsTickIsOn) {
   EXPECT_EQ(logic_.Frame(), 15);
   display_.Tick(11);
   EXPECT_EQ(logic_.Frame(), 30);
+}
+
+// A pause of the engine's timers (the tutorial's) holds the logic: no frame runs and none is due;
+// once the timers go on, the logic goes on from the frame it stood at, by the clock from then.
+TEST_F(BattleDisplayTest, ThePausedTimersHoldTheLogicWhichGoesOnFromWhereItStood) {
+  display_.Attach(&logic_);
+  logic_.SetTick(true);
+  display_.Tick(10);
+  display_.Tick(11);
+  ASSERT_EQ(logic_.Frame(), 30);
+  eng_.timers().Pause();
+  display_.Tick(15);
+  EXPECT_EQ(logic_.Frame(), 30);
+  EXPECT_EQ(display_.NextFrameDue(), std::nullopt);
+  eng_.timers().Continue();
+  display_.Tick(20);
+  EXPECT_EQ(logic_.Frame(), 30) << "the paused seconds are not made up";
+  display_.Tick(21);
+  EXPECT_EQ(logic_.Frame(), 60);
 }
 
 TEST_F(BattleDisplayTest, TheNextLogicFrameIsDueWhereATickRunsExactlyOneMore) {

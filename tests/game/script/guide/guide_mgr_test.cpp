@@ -1,5 +1,6 @@
 // The tutorial over a loaded game: the sample step file against the registry, the manager's
-// reports, waits and recommended tasks, the gates, the dialogue and the highlight indicator.
+// reports, waits and recommended tasks, the gates, the dialogue and the highlight indicator, which
+// catches nothing once its control is gone.
 #include "game/guide/guide_step_conditions.h"
 #include "game/script/game_state_main.h"
 #include "game/script/guide/guide_mgr.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -273,7 +275,8 @@ TEST_F(GuideTest, TheIndicatorLaysItsMasksAroundTheHighlightAndCatchesTapsOutsid
   MapListArrives();
   Tick(0.2);
   eng_.net().CancelAllMasks();
-  CGuideMaskInfo rect = CGuideMaskInfo::CreateByBattleArea(0, 0, 0, 0);
+  // The player's portrait, laid out first around the rectangle the record holds.
+  CGuideMaskInfo rect = CGuideMaskInfo::CreateByPath("CMainBaseInfoUI/CMainBaseInfoPrefab/105");
   rect.x = 100, rect.y = 200, rect.w = 50, rect.h = 40;
   Mgr().queue_guide_mask_info.push_back(rect);
   eng_.Call("open", [] { game::Raise(EVTID::GUIDE_INDICATOR_OPEN); });
@@ -330,6 +333,55 @@ TEST_F(GuideTest, TheIndicatorLaysItsMasksAroundTheHighlightAndCatchesTapsOutsid
   EXPECT_FALSE(ui.IsShowing());
   eng_.gui().Touch(*task);
   EXPECT_EQ(Count(EVTID::TASK_MAIN_OPEN), 1) << "closed, the indicator catches nothing";
+}
+
+// A highlight whose control has gone (its row rebuilt away) keeps its last rectangle but catches
+// nothing: a touch of the scene beside it, and a tap by control, reach what they touch.
+TEST_F(GuideTest, AHighlightWhoseControlIsGoneCatchesNothing) {
+  Enter(EGameState::Main);
+  MapListArrives();
+  Tick(0.2);
+  eng_.net().CancelAllMasks();
+  eng_.Call("mask", [&] {
+    Mgr().PushbackGuideMaskInfoByUIPath("CMainRightDownFunUI/CMainDownFunPrefab/alliance/0");
+    game::Raise(EVTID::GUIDE_INDICATOR_OPEN);
+  });
+  CGuideIndicatorUI& ui = Screen<CGuideIndicatorUI>();
+  ASSERT_TRUE(ui.IsShowing() && ui.ui_main->mask_info);
+  const CGuideMaskInfo& held = *ui.ui_main->mask_info;
+  ASSERT_GT(held.w, 0);
+  const double bx = held.x + held.w + 5, by = held.y + held.h / 2;
+  const auto caught = [&](const std::function<void()>& touch) {
+    eng_.console().Clear();
+    eng_.events().ClearHistory();
+    touch();
+    for (const std::string& line : eng_.console().Lines())
+      if (line.find("the tutorial's highlight catches the touch") != std::string::npos) return true;
+    return false;
+  };
+  const auto scene = [&] {
+    eng_.Call("touch", [&] {
+      eng_.states().Input(1, static_cast<int>(EInputType::Down), 0, bx, by);
+      eng_.states().Input(1, static_cast<int>(EInputType::Up), 0, bx, by);
+    });
+  };
+  engine::Control* portrait = ui_touch::Lookup("CMainBaseInfoUI/CMainBaseInfoPrefab/105");
+  ASSERT_NE(portrait, nullptr);
+  const auto tap = [&] { eng_.gui().Touch(*portrait); };
+  EXPECT_TRUE(held.Present());
+  EXPECT_TRUE(caught(scene)) << "while its control shows";
+  EXPECT_TRUE(caught(tap));
+  EXPECT_EQ(Count(EVTID::PLAYER_DETAIL_OPEN), 0);
+  // The tutorial shows the task button alone: the alliance button's row is gone.
+  eng_.Call("release", [] { g_guideFuncShowMainDownFuncBtn("task"); });
+  ASSERT_EQ(ui_touch::Lookup("CMainRightDownFunUI/CMainDownFunPrefab/alliance/0"), nullptr);
+  Tick(0.1);
+  ASSERT_TRUE(ui.IsShowing()) << "the guide still waits";
+  EXPECT_FALSE(held.Present());
+  EXPECT_GT(held.w, 0) << "the last rectangle stays";
+  EXPECT_FALSE(caught(scene));
+  EXPECT_FALSE(caught(tap));
+  EXPECT_EQ(Count(EVTID::PLAYER_DETAIL_OPEN), 1) << "the portrait is reached";
 }
 
 }  // namespace
