@@ -192,7 +192,7 @@ const Check kChecks[] = {
     {"existing_role.json", "raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 3", {},
      "wait screen CBuildingBuildTipUI\ntap CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build\n"
      "wait screen CTipUpgradeUI\nwait 1\nscreens",
-     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine", "CTipUpgradeUI/TipUpgrade_1/lb_level label \"Oil Well Lv.",
+     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Crystal Drill", "CTipUpgradeUI/TipUpgrade_1/lb_level label \"Gas Well Lv.",
       "screen CBuildingBuildTipUI closed"}},
     {"existing_role.json", "raise BACKPACK_MAIN_OPEN", {}, "wait screen CBackPackMainUI", {"screen CBackPackMainUI"}},
     {"existing_role.json", "raise MAIN_BASE_BUILDING_SELECTED 1", {}, "wait screen CBuildingHeadquarterMainUI",
@@ -200,7 +200,7 @@ const Check kChecks[] = {
     {"existing_role.json", "raise BUILDING_ADDITION_TIP_OPEN", {}, "wait screen CBuildingAdditionTipUI",
      {"screen CBuildingAdditionTipUI"}},
     {"existing_role.json", "raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 4", {}, "wait screen CBuildingResourceMainUI",
-     {"CBuildingResourceMainUI/CVanoCommonBgPrefab/lb_title label \"Oil Well\""}},
+     {"CBuildingResourceMainUI/CVanoCommonBgPrefab/lb_title label \"Gas Well\""}},
     {"existing_role.json", "raise GOTO_BUILDING_TIP_OPEN 0 11 0 hero_to_upgrade_building_title hero_to_upgrade_building_desc",
      {}, "wait screen CGotoBuildingTipUI", {"screen CGotoBuildingTipUI"}},
     {"existing_role.json", "raise HERO_MAIN_OPEN", {}, "wait screen CHeroMainUI", {"screen CHeroListUI"}},
@@ -229,7 +229,7 @@ const Check kChecks[] = {
      {" Headquarter slot 0 \"Command Post\" level 5 at "}, "city"},
     {"existing_role.json", "drag 640 600 640 300", {}, "wait 1\nscreens", {" Resource slot 3 empty at 84,496"}, "city"},
     {"existing_role.json", "touch 84 496", {}, "wait screen CBuildingBuildTipUI",
-     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine"}, "city"},
+     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Crystal Drill"}, "city"},
     {"existing_role.json", "pinch 640 360 100 150", {}, "wait 1\nscreens", {"camera zoom 1.88"}, "city"},
 
     // mailbox.json, reports.json: the mail window.
