@@ -26,6 +26,10 @@ int64_t RowInt(const WovRecordPtr& row, std::string_view column) {
 
 void Line(const std::string& text) { Eng().console().Line("\r\n" + text + "\r\n"); }
 
+// Every refusal of the flow ends here: without it a tap on a product the store cannot sell
+// would show the player nothing at all.
+void TellUnavailable() { Tip(g_fnStringFormat("purchase_unavailable")); }
+
 CPurchaseMgr::PayAnswered g_pay_answered = nullptr;
 
 }  // namespace
@@ -98,11 +102,13 @@ bool CPurchaseMgr::QueryServerOrder(int32_t product_id) {
   auto it = product_map.find(product_id);
   if (it == product_map.end()) {
     Line("--[purchase] preparepay failed! invalid wov id " + std::to_string(product_id) + ".");
+    TellUnavailable();
     return false;
   }
   const std::string sku = it->second->GetSku().value_or("");
   if (Eng().store().UnfinishedPurchases(sku) > 0) {
     Line("--[purchase] preparepay failed! pre-order still uncompleted! product id: " + sku + ".");
+    TellUnavailable();
     return false;
   }
   CProtoC2SPreparePay request;
@@ -120,6 +126,7 @@ void CPurchaseMgr::HandleServerOrderResp(const CProtoS2CPreparePayResp* record, 
   ordering.reset();
   if (!record) {
     Raise(EVTID::PURCHASE_QUERY_SERVER_ORDER_RESP, -1);
+    TellUnavailable();
     return;
   }
   const int32_t result = record->Result.value_or(-1);
@@ -127,6 +134,7 @@ void CPurchaseMgr::HandleServerOrderResp(const CProtoS2CPreparePayResp* record, 
     Raise(EVTID::PURCHASE_QUERY_SERVER_ORDER_RESP,
           engine::Args(result, record->OrderID.value_or(""), record->ProductID.value_or(""),
                        record->CustomInfo.value_or("")));
+    TellUnavailable();
     return;
   }
   engine::StorePurchase purchase;

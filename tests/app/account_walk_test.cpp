@@ -1,7 +1,8 @@
 // Every sample account played through the client program at the real clock, as a curious player
-// plays it: on the world map and then in the city, the walk taps every button its screens show
-// (each tab, the first rows of each list, the whole main overlay) and every link of its texts,
-// closes what it opened, answers dialogs and touches what the map and the city show. It fails naming the screen and control of
+// plays it: on the world map, then from each of the README's raise lines that name the account,
+// then in the city, the walk types into every edit its screens show, taps every button (the first
+// rows of each list under each tab, the whole main overlay) and every link of its texts, closes
+// what it opened, answers dialogs and touches what the map and the city show. It fails naming the screen and control of
 // each shown text that is a key without a dictionary row or still holds a placeholder, each
 // request that the account's local server had no answer for, each script error and each
 // developer line of a missing recharge row or an unmade timer.
@@ -21,6 +22,7 @@
 
 #include "app/child_process.h"
 #include "engine/lang/dictionary.h"
+#include "support/readme_examples.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,11 +31,12 @@ namespace fs = std::filesystem;
 
 constexpr double kTimeout = 60;
 // Taps and touches in one game state; a walk that has tapped everything ends before.
-constexpr int kMaxSteps = 500;
+constexpr int kMaxSteps = 800;
 // Rows of a list on a screen the walk opened that it taps; the main overlay's lists are tapped whole.
 constexpr int kRowsTapped = 16;
-// A control behind a waiting mask is tried again this often, a second apart.
-constexpr int kMaskedTries = 3;
+// A control behind a waiting mask is tried again, a second apart, until the mask's 30 s time-out
+// has passed: what the walk does next must not meet the same mask.
+constexpr int kMaskedTries = 35;
 
 std::vector<std::string> SampleAccounts() {
   std::vector<std::string> names;
@@ -126,29 +129,47 @@ std::vector<Shown> ShownIn(const std::string& line) {
   }
 }
 
-// One listing: its scenes in order, the buttons each shows (enabled ones), and the points of the
-// scene objects on the screen.
+// One listing: its scenes in order, the controls each shows that take a tap (enabled buttons
+// and links) or a text (edits), the side tab each has selected, and the points of the scene
+// objects on the screen.
 struct Listing {
+  struct Control {
+    std::string scene;
+    std::string path;  // a link's is "link LABEL N"
+    std::string text;  // what a button shows
+  };
   std::vector<std::string> scenes;
-  std::vector<std::pair<std::string, std::string>> buttons;  // scene, path
+  std::vector<Control> buttons;
+  std::vector<Control> edits;
+  std::map<std::string, std::string> tab;  // scene, its selected side tab
   std::vector<std::pair<std::string, std::pair<int, int>>> objects;  // handle, screen point
 };
 
+bool IsTab(const std::string& path) {
+  static const std::regex tab(R"(/common_side_tab_item_\d+/btn_type$)");
+  return std::regex_search(path, tab);
+}
+
 Listing Parse(const std::vector<std::string>& lines) {
-  static const std::regex button(R"(^\s*(\S+) (button|ex_button) )");
+  static const std::regex button(R"re(^\s*(\S+) (button|ex_button)(?: "((?:[^"\\]|\\.)*)")?)re");
+  static const std::regex edit(R"(^\s*(\S+) (edit|rich_edit) )");
+  static const std::regex states(R"( \(([a-z, ]+)\)$)");
   // A scene object, a world-map object or a city object on the screen, at the point a touch reaches it.
   static const std::regex object(R"(^  ((?:map |city )?object \S+) .*? at (-?\d+),(-?\d+)(?: grid .*| \(inactive\)| \(takes no tap\))?$)");
-  static const std::regex rich(R"(^\s*(\S+) rich_label )");
+  static const std::regex rich(R"(^\s*(\S+) (rich_label|rich_edit) )");
   static const std::regex link(R"(^\s*link (\d+) ")");
   Listing l;
   std::string scene, label;
-  std::smatch m;
+  std::smatch m, state;
   for (const std::string& line : lines) {
     if (std::regex_search(line, m, rich)) label = m[1];
     if (std::regex_search(line, m, link) && !label.empty()) {
-      l.buttons.emplace_back(scene, "link " + label + " " + m[1].str());
+      l.buttons.push_back({scene, "link " + label + " " + m[1].str(), ""});
       continue;
     }
+    const std::string shown_states = std::regex_search(line, state, states) ? state[1].str() : "";
+    // A disabled control or one outside its list's clip takes no tap.
+    const bool refuses = shown_states.find("disabled") != std::string::npos || shown_states.find("clipped") != std::string::npos;
     if (line.rfind("screen ", 0) == 0) {
       scene = line.substr(7);
       l.scenes.push_back(scene);
@@ -156,9 +177,10 @@ Listing Parse(const std::vector<std::string>& lines) {
       scene = "dialog";
       l.scenes.push_back(scene);
     } else if (std::regex_search(line, m, button)) {
-      // A disabled button or one outside its list's clip takes no tap.
-      static const std::regex refuses(R"( \([a-z, ]*(disabled|clipped)[a-z, ]*\)$)");
-      if (!std::regex_search(line, refuses)) l.buttons.emplace_back(scene, m[1]);
+      if (IsTab(m[1]) && shown_states.find("selected") != std::string::npos) l.tab[scene] = m[1];
+      if (!refuses) l.buttons.push_back({scene, m[1], Unquoted(m[3])});
+    } else if (std::regex_search(line, m, edit)) {
+      if (!refuses) l.edits.push_back({scene, m[1], ""});
     } else if (std::regex_match(line, m, object) && !line.ends_with("(inactive)") && !line.ends_with("(takes no tap)")) {
       const int x = std::stoi(m[2]), y = std::stoi(m[3]);
       if (x >= 0 && x < 1280 && y >= 0 && y < 720) l.objects.push_back({m[1], {x, y}});
@@ -167,10 +189,35 @@ Listing Parse(const std::vector<std::string>& lines) {
   return l;
 }
 
-bool Closes(const std::string& path) {
-  static const std::regex closer(R"((CVanoCommonBgPrefab/(btn_close_bg|btn_back|btn_close)|CPimBackBtnPrefab/btn_bg)$)");
-  return std::regex_search(path, closer);
+// A button that leaves its screen: the window frame's, a full-screen back button, a screen's own
+// close, cancel or back button, and a button that says so. The walk taps it once its screen has
+// nothing else left, so that what the screen offers is tapped first.
+bool Closes(const Listing::Control& button) {
+  static const std::regex closer(R"((CVanoCommonBgPrefab/(btn_close_bg|btn_back|btn_close)|CPimBackBtnPrefab/btn_bg|/btn_(close|cancel|back))$)");
+  return std::regex_search(button.path, closer) || button.text == "Cancel" || button.text == "Close" || button.text == "Back";
 }
+
+// The README's raise lines that name the account: what opens the screens no tap of the main
+// screen reaches.
+std::vector<std::string> OpenersOf(const std::string& account) {
+  std::vector<std::string> out;
+  for (const test_support::ReadmeExample& e : test_support::Readme().examples)
+    if (e.command.rfind("raise ", 0) == 0 && std::count(e.accounts.begin(), e.accounts.end(), account + ".json") &&
+        std::find(out.begin(), out.end(), e.command) == out.end())
+      out.push_back(e.command);
+  return out;
+}
+
+// Into the game from the login screen, and on into the city.
+constexpr const char* kEnter = "tap CLoginMainUI/CLoginMainPrefab/btn_enter\n";
+constexpr const char* kInGame = "wait state Main 30\nwait line \"loading complete\" 30\nwait 1";
+constexpr const char* kCity = "state MainBase\nwait state MainBase 30\nwait 1";
+// How often the walk enters the game again after losing its connection.
+constexpr int kEntries = 5;
+
+// What the walk types into every edit it meets: a sample player's name, which the recipient
+// field, a search and a name check all take.
+constexpr const char* kTyped = "Archer";
 
 class AccountWalk : public ::testing::TestWithParam<std::string> {
  protected:
@@ -213,15 +260,18 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
       if (auto fault = FaultOf(s)) faults_.insert(s.path + " " + s.kind + " \"" + s.text + "\" " + *fault);
   }
 
-  // The key under which a button counts as tapped: a list row beyond the first few of a screen
-  // the walk opened stands for all of them; the tabs and the main overlay keep their rows.
-  std::string TapKey(const std::string& path) const {
-    static const std::regex tab(R"(/common_side_tab_item_\d+/btn_type$)");
+  // The key under which a control counts as done: a list row beyond the first few of a screen
+  // the walk opened stands for all of them; the tabs and the main overlay keep their rows. What a
+  // screen with side tabs shows counts under its selected tab, so each tab's rows are tapped.
+  std::string TapKey(const Listing& l, const Listing::Control& c) const {
+    const std::string& path = c.path;
     const std::size_t from = path.rfind("link ", 0) == 0 ? 5 : 0;  // a link's label path follows the word
     const std::string scene = path.substr(from, path.find('/') - from);
-    if (overlay_.count(scene) || std::regex_search(path, tab)) return path;
+    const auto tab = l.tab.find(c.scene);
+    const std::string under = tab == l.tab.end() || IsTab(path) ? "" : tab->second + " | ";
+    if (overlay_.count(scene) || IsTab(path)) return under + path;
     static const std::regex row(R"(\[(\d+)\])");
-    std::string out;
+    std::string out = under;
     auto it = std::sregex_iterator(path.begin(), path.end(), row);
     std::size_t at = 0;
     for (; it != std::sregex_iterator(); ++it) {
@@ -232,55 +282,127 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
     return out + path.substr(at);
   }
 
-  // Walks the screens of the current game state until every button is tapped and every object
-  // touched, or the steps run out.
-  void Walk() {
-    const int until = steps_ + kMaxSteps;
-    std::set<std::string> tapped, touched;
-    std::map<std::string, int> refused;
-    std::map<std::string, int> first_seen;
+  // A command of the walk, and the control it acts on (none for a dialog's answer or a touch).
+  struct Step {
+    std::string command;
+    std::optional<Listing::Control> control;
+    bool closes = false;
+    std::string key;  // what it marks as done
+  };
+
+  // The next step on a listing: a dialog is answered first; then, screens that opened together
+  // counting as one and the newest first, the first edit not yet typed, button not yet tapped,
+  // tab not yet chosen and link not yet followed, and last a closer of what the walk opened; then
+  // each object not yet touched.
+  Step Next(const Listing& l) {
+    if (std::find(l.scenes.begin(), l.scenes.end(), "dialog") != l.scenes.end()) {
+      const bool cancel = std::any_of(l.buttons.begin(), l.buttons.end(), [](const auto& b) { return b.path == "dialog/cancel"; });
+      return {cancel ? "tap dialog/cancel" : "tap dialog/ok", {}, false, ""};
+    }
+    std::vector<std::string> newest = l.scenes;
+    std::stable_sort(newest.begin(), newest.end(), [&](const auto& a, const auto& b) { return first_seen_[a] > first_seen_[b]; });
+    const auto tap = [&](const Listing::Control& c, bool closes) {
+      return Step{c.path.rfind("link ", 0) == 0 ? c.path : "tap " + c.path, c, closes, TapKey(l, c)};
+    };
+    for (std::size_t from = 0; from < newest.size();) {
+      std::size_t to = from;
+      while (to < newest.size() && first_seen_[newest[to]] == first_seen_[newest[from]]) ++to;
+      const std::set<std::string> group(newest.begin() + from, newest.begin() + to);
+      from = to;
+      const auto in = [&](const Listing::Control& c) { return group.count(c.scene) > 0; };
+      // What the latest step brought up comes first (a selected report's buttons before the next
+      // row), then what earlier steps did, then the rest, each in listing order.
+      const auto fresh_first = [&](const std::vector<Listing::Control>& controls) {
+        std::vector<const Listing::Control*> out;
+        for (const Listing::Control& c : controls)
+          if (in(c)) out.push_back(&c);
+        const auto came = [&](const Listing::Control* c) {
+          const auto it = fresh_.find(c->path);
+          return it == fresh_.end() ? -1 : it->second;
+        };
+        std::stable_sort(out.begin(), out.end(), [&](const auto* a, const auto* b) { return came(a) > came(b); });
+        return out;
+      };
+      for (const Listing::Control* e : fresh_first(l.edits))
+        if (!tapped_.count("type " + TapKey(l, *e))) return {"type " + e->path + " " + kTyped, *e, false, "type " + TapKey(l, *e)};
+      // A delete button goes after the others, which act on what it removes; then the tabs, and
+      // the links, which mostly lead away, last.
+      const auto kind = [](const Listing::Control& c) {
+        static const std::regex deletes(R"(/btn_del(ete)?$)");
+        return c.path.rfind("link ", 0) == 0 ? 3 : IsTab(c.path) ? 2 : std::regex_search(c.path, deletes) ? 1 : 0;
+      };
+      const std::vector<const Listing::Control*> buttons = fresh_first(l.buttons);
+      for (const int pass : {0, 1, 2, 3})
+        for (const Listing::Control* b : buttons)
+          if (kind(*b) == pass && !Closes(*b) && !tapped_.count(TapKey(l, *b))) return tap(*b, false);
+      if (std::any_of(group.begin(), group.end(), [&](const std::string& s) { return overlay_.count(s) > 0; })) continue;
+      // A back button returns to the screen below, where a frame's close closes the whole stack.
+      for (const bool back : {true, false})
+        for (const Listing::Control& b : l.buttons)
+          if (in(b) && Closes(b) && b.path.ends_with("/btn_back") == back && !closers_tried_[b.scene].count(b.path))
+            return tap(b, true);
+    }
+    for (const auto& [handle, point] : l.objects)
+      if (!touched_.count(handle)) return {"touch " + std::to_string(point.first) + " " + std::to_string(point.second), {}, false, handle};
+    return {};
+  }
+
+  // Starts the walk of the current game state: what shows now is its main overlay.
+  void Begin() {
+    tapped_.clear();
+    touched_.clear();
+    refused_.clear();
+    first_seen_.clear();
+    closers_tried_.clear();
+    fresh_.clear();
     overlay_.clear();
-    Listing l = Do("").second;
+    const Listing l = Do("").second;
     overlay_.insert(l.scenes.begin(), l.scenes.end());
+    shown_before_.clear();
+    for (const auto* list : {&l.buttons, &l.edits})
+      for (const Listing::Control& c : *list) shown_before_.insert(c.path);
+  }
+
+  // Runs the command, then walks what shows until every control is done and every object
+  // touched, or the steps run out.
+  void Walk(const std::string& first = "") {
+    const int until = steps_ + kMaxSteps;
+    Listing l = Do(first).second;
     while (steps_ < until && !lost_) {
-      for (const std::string& s : l.scenes) first_seen.try_emplace(s, static_cast<int>(first_seen.size()));
-      std::vector<std::string> newest = l.scenes;
-      std::sort(newest.begin(), newest.end(), [&](const auto& a, const auto& b) { return first_seen[a] > first_seen[b]; });
-      std::string command, pick;
-      if (std::find(l.scenes.begin(), l.scenes.end(), "dialog") != l.scenes.end()) {
-        const bool cancel = std::any_of(l.buttons.begin(), l.buttons.end(), [](const auto& b) { return b.second == "dialog/cancel"; });
-        command = cancel ? "tap dialog/cancel" : "tap dialog/ok";
+      // A request the server never answers ends in a lost connection and the login screen: the
+      // walk enters again and goes on where it was, so that one fault hides no other.
+      if (std::count(l.scenes.begin(), l.scenes.end(), "CLoginMainUI") && entries_++ < kEntries) {
+        l = Do(std::string(kEnter) + kInGame + (city_ ? "\n" + std::string(kCity) : "")).second;
+        continue;
       }
-      for (const std::string& scene : newest) {
-        if (!command.empty()) break;
-        std::optional<std::string> closer;
-        for (const auto& [s, path] : l.buttons) {
-          if (s != scene) continue;
-          if (Closes(path)) {
-            if (!closer) closer = path;
-          } else if (!tapped.count(TapKey(path))) {
-            pick = path;
-            break;
-          }
+      // A screen that closed and opens again is new.
+      const auto gone = [&](const auto& entry) { return !std::count(l.scenes.begin(), l.scenes.end(), entry.first); };
+      std::erase_if(first_seen_, gone);
+      std::erase_if(closers_tried_, gone);
+      for (const std::string& s : l.scenes) first_seen_.try_emplace(s, steps_);
+      // The controls that came up since the last listing are fresh from this step; those gone leave.
+      std::set<std::string> shown;
+      for (const auto* list : {&l.buttons, &l.edits})
+        for (const Listing::Control& c : *list) {
+          shown.insert(c.path);
+          if (!shown_before_.count(c.path)) fresh_.try_emplace(c.path, steps_);
         }
-        if (pick.empty() && closer && !overlay_.count(scene)) pick = *closer;
-        if (!pick.empty()) command = pick.rfind("link ", 0) == 0 ? pick : "tap " + pick;
-      }
-      if (command.empty())
-        for (const auto& [handle, point] : l.objects)
-          if (touched.insert(handle).second) {
-            command = "touch " + std::to_string(point.first) + " " + std::to_string(point.second);
-            break;
-          }
-      if (command.empty()) break;
+      std::erase_if(fresh_, [&](const auto& entry) { return !shown.count(entry.first); });
+      shown_before_ = std::move(shown);
+      const Step step = Next(l);
+      if (step.command.empty()) break;
       ++steps_;
-      if (!pick.empty() && !Closes(pick)) tapped.insert(TapKey(pick));
-      auto [lines, next] = Do(command);
+      // A closer counts as tried while its screen shows; anything else as done for the walk.
+      if (step.closes) closers_tried_[step.control->scene].insert(step.control->path);
+      else if (!step.control) touched_.insert(step.key);
+      else tapped_.insert(step.key);
+      auto [lines, next] = Do(step.command);
       const bool masked = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("takes no touch now") != std::string::npos;
       });
-      if (masked && !pick.empty() && ++refused[pick] < kMaskedTries) {
-        tapped.erase(TapKey(pick));
+      if (masked && step.control && ++refused_[step.control->path] < kMaskedTries) {
+        tapped_.erase(step.key);
+        if (step.closes) closers_tried_[step.control->scene].erase(step.control->path);
         next = Do("wait 1").second;
       }
       l = std::move(next);
@@ -290,11 +412,19 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
 
   test_support::TempDir data_;
   std::unique_ptr<app::ChildProcess> child_;
+  bool city_ = false;  // the walk is in the city
+  int entries_ = 0;    // the game entered again after a lost connection
   std::set<std::string> faults_;
   std::set<std::string> overlay_;  // the scenes that showed when the walk of a state began
+  std::set<std::string> tapped_, touched_;
+  std::map<std::string, int> refused_;
+  std::map<std::string, int> first_seen_;  // the step at which each scene first showed
+  std::map<std::string, std::set<std::string>> closers_tried_;  // while each scene shows
+  std::set<std::string> shown_before_;  // the controls of the last listing
+  std::map<std::string, int> fresh_;    // controls that came up after the walk began: the step they came at
   int marks_ = 0;
   int steps_ = 0;
-  std::vector<int> walked_;  // the steps of each game state's walk
+  std::vector<int> walked_;  // the steps of each walk
   bool lost_ = false;
 };
 
@@ -302,16 +432,20 @@ TEST_P(AccountWalk, ShowsNoKeyOrPlaceholderAndAnswersEveryRequestItsScreensSend)
   bool found = false;
   child_->ReadUntil("CLoginMainUI/CLoginMainPrefab/btn_enter", kTimeout, &found);
   ASSERT_TRUE(found) << "no login screen";
-  std::string enter = "tap CLoginMainUI/CLoginMainPrefab/btn_enter\n";
+  std::string enter = kEnter;
   if (GetParam() == "new_role")
     enter += "wait screen CRegisterUI 30\ntype CRegisterUI/CRegisterPrefab/redt_name Ann\nwait 0.5\n"
              "type CRegisterUI/CRegisterPrefab/redt_name Ann\nwait 0.5\ntap CRegisterUI/CRegisterPrefab/btn_confirm\n"
              "wait 0.5\ntap CRegisterUI/CRegisterPrefab/btn_confirm\n";
-  const auto [entry, first] = Do(enter + "wait state Main 30\nwait line \"loading complete\" 30\nwait 1");
+  const auto [entry, first] = Do(enter + kInGame);
   ASSERT_FALSE(lost_);
   ASSERT_FALSE(first.scenes.empty()) << "no screen shows in the Main state";
+  Begin();
   Walk();
-  Do("state MainBase\nwait state MainBase 30\nwait 1");
+  for (const std::string& opener : OpenersOf(GetParam())) Walk(opener);
+  city_ = true;
+  Do(kCity);
+  Begin();
   Walk();
   child_->Write("quit\n");
   std::vector<std::string> rest;
@@ -320,11 +454,31 @@ TEST_P(AccountWalk, ShowsNoKeyOrPlaceholderAndAnswersEveryRequestItsScreensSend)
   EXPECT_EQ(child_->Wait(kTimeout), 0);
   EXPECT_GT(steps_, 100) << "the walk reached too little to tell";
   EXPECT_THAT(faults_, ::testing::IsEmpty())
-      << GetParam() << " after " << walked_.front() << " steps on the map and " << walked_.back() << " in the city";
+      << GetParam() << " after " << walked_.front() << " steps on the map, " << steps_ - walked_.front() - walked_.back()
+      << " from the README's openers and " << walked_.back() << " in the city";
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleAccounts, AccountWalk, ::testing::ValuesIn(SampleAccounts()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// What the walk leaves for last because it leaves the screen: a refusal is no closer.
+TEST(AccountWalkCheck, AClosesButtonIsAFramesABackButtonOrOneThatSaysSo) {
+  struct Case {
+    const char* path;
+    const char* text;
+    bool closes;
+  } cases[] = {
+      {"CShopMainUI/CVanoCommonBgPrefab/btn_close_bg", "", true},
+      {"CAlliancePrivilegeUI/CVanoCommonBgPrefab/btn_back", "", true},
+      {"CGetHeroCommonUI/CGetHeroCommonPrefab_CPimBackBtnPrefab/btn_bg", "", true},
+      {"CMailEditUI/CMailEditMainPrefab/btn_close", "", true},
+      {"CShopPurchaseUI/CShopPurchasePrefab/btn_no", "Cancel", true},
+      {"CMailMainUI/CMailSystemPrefab/btn_no", "No", false},
+      {"CShopPurchaseUI/CShopPurchasePrefab/btn_yes", "Confirm", false},
+      {"CPvpFormationUI/CPvpFormationExitPrafab/btn_close_formation", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Closes({"", c.path, c.text}), c.closes) << c.path;
+}
 
 TEST(AccountWalkCheck, NamesKeysAndPlaceholdersAndPassesTexts) {
   struct Case {

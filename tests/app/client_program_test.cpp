@@ -801,16 +801,16 @@ TEST_F(AppClientProgram, APersonBuildsOnAnEmptySlotAndSeesItsFirstLevelRise) {
   std::string point = slot.substr(slot.rfind(' ') + 1);  // X,Y
   point[point.find(',')] = ' ';
   child_->Write("touch " + point + "\n");
-  std::vector<std::string> lines = Until("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_33_3/btn_build button \"Crystal Drill / ");
-  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine / ")));
-  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build button \"Oil Well / ")));
+  std::vector<std::string> lines = Until("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_33_3/btn_build button \"Metal Mine / ");
+  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_31_3/btn_build button \"Crystal Drill / ")));
+  EXPECT_THAT(lines, Contains(HasSubstr("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build button \"Gas Well / ")));
   child_->Write("tap CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build\n");
-  Until("CTipUpgradeUI/TipUpgrade_1/btn_close button \"Upgrade complete / Oil Well Lv.2\"");
+  Until("CTipUpgradeUI/TipUpgrade_1/btn_close button \"Upgrade complete / Gas Well Lv.2\"");
   child_->Write("screens\nquit\n");
   lines = Rest();
   EXPECT_THAT(lines, Not(Contains("screen CBuildingBuildTipUI"))) << "closed by the created building";
   EXPECT_THAT(lines, Contains("screen CTipUpgradeUI"));
-  EXPECT_THAT(lines, Contains(HasSubstr(" Resource slot 3 \"Oil Well\" level "))) << "the slot shows the oil well";
+  EXPECT_THAT(lines, Contains(HasSubstr(" Resource slot 3 \"Gas Well\" level "))) << "the slot shows the gas well";
   EXPECT_EQ(child_->Wait(kTimeout), 0);
 }
 

@@ -8,15 +8,13 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/child_process.h"
-#include "support/shell_words.h"
+#include "support/readme_examples.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -25,111 +23,9 @@ using namespace ::testing;
 
 constexpr double kTimeout = 60;
 
-// ---- The README's examples
-
-struct Launch {
-  std::vector<std::string> env;   // "NAME=value"
-  std::vector<std::string> args;  // after the program
-};
-
-struct ReadmeExample {
-  std::string command;                // as it stands at the start of its line
-  std::vector<std::string> accounts;  // the NAME.json its description names, in order
-  int line = 0;                       // where it stands in README.md
-};
-
-struct ReadmeExamples {
-  std::map<std::string, Launch> launches;  // by account file name
-  std::vector<ReadmeExample> examples;
-  std::vector<std::string> errors;  // what the section holds that is no example
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-bool IsCommandWord(const std::string& word) {
-  static const std::set<std::string> kCommands = {"tap",   "type",  "link", "touch", "drag",   "hold",    "pinch",
-                                                  "goto",  "state", "raise", "wait", "replay", "screens", "quit"};
-  return kCommands.count(word) > 0;
-}
-
-// The indented blocks of "Playing in the terminal": launch lines ("... build/app/client ..."),
-// command lines (a command at the fourth column, its description after two blanks or more, going
-// on in the lines indented deeper) and the listing sample, which is no example.
-ReadmeExamples ReadReadme() {
-  ReadmeExamples out;
-  std::istringstream in(ReadFile(std::string(CLIENT_SOURCE_DIR) + "/README.md"));
-  std::string text;
-  int number = 0;
-  bool in_section = false, in_commands = false;
-  std::string description;
-  const auto finish = [&] {
-    if (out.examples.empty() || description.empty()) return;
-    static const std::regex account(R"(\b([a-z_]+\.json)\b)");
-    ReadmeExample& e = out.examples.back();
-    for (std::sregex_iterator m(description.begin(), description.end(), account), end; m != end; ++m)
-      if (std::find(e.accounts.begin(), e.accounts.end(), (*m)[1].str()) == e.accounts.end())
-        e.accounts.push_back((*m)[1].str());
-    description.clear();
-  };
-  while (std::getline(in, text)) {
-    ++number;
-    if (text.rfind("## ", 0) == 0) {
-      in_section = text == "## Playing in the terminal";
-      continue;
-    }
-    if (!in_section) continue;
-    if (text.rfind("    ", 0) != 0) {
-      finish();
-      in_commands = false;
-      continue;
-    }
-    const std::size_t launch = text.find("build/app/client");
-    if (launch != std::string::npos) {
-      Launch l;
-      std::vector<std::string> words = test_support::ShellWords(text.substr(0, launch));
-      // The README's paths are from the source folder.
-      for (const std::string& w : words) {
-        const std::size_t eq = w.find('=');
-        const bool path = eq != std::string::npos && w.compare(eq + 1, 6, "tools/") == 0;
-        l.env.push_back(path ? w.substr(0, eq + 1) + CLIENT_SOURCE_DIR + "/" + w.substr(eq + 1) : w);
-      }
-      l.args = test_support::ShellWords(text.substr(launch + std::string("build/app/client").size()));
-      std::string name = "existing_role.json";
-      for (const std::string& e : l.env)
-        if (e.rfind("CLIENT_DEVSERVER_ACCOUNT=", 0) == 0) name = e.substr(e.rfind('/') + 1);
-      out.launches[name] = l;
-      continue;
-    }
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == 4) {
-      const std::string body = text.substr(4);
-      const std::size_t gap = body.find("  ");
-      const std::string command = body.substr(0, gap);
-      if (!IsCommandWord(command.substr(0, command.find(' ')))) {
-        if (in_commands) out.errors.push_back("README.md:" + std::to_string(number) + ": not a command: " + text);
-        continue;  // the listing sample
-      }
-      finish();
-      in_commands = true;
-      out.examples.push_back({command, {}, number});
-      description = gap == std::string::npos ? " " : body.substr(gap);
-      continue;
-    }
-    if (in_commands && start > 4 && start != std::string::npos) description += " " + text.substr(start);
-  }
-  finish();
-  return out;
-}
-
-const ReadmeExamples& Readme() {
-  static const ReadmeExamples examples = ReadReadme();
-  return examples;
-}
+using test_support::Readme;
+using test_support::ReadmeExample;
+using test_support::ReadmeExamples;
 
 // ---- What each example does, by account and command
 
@@ -201,8 +97,8 @@ const Check kChecks[] = {
     {"existing_role.json", "raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 3", {},
      "wait screen CBuildingBuildTipUI\ntap CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3/btn_build\n"
      "wait screen CTipUpgradeUI\nwait 1\nscreens",
-     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine",
-      "CTipUpgradeUI/TipUpgrade_1/btn_close button \"Upgrade complete / Oil Well Lv.",
+     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Crystal Drill",
+      "CTipUpgradeUI/TipUpgrade_1/btn_close button \"Upgrade complete / Gas Well Lv.",
       "screen CBuildingBuildTipUI closed"}},
     {"existing_role.json", "raise BACKPACK_MAIN_OPEN", {}, "wait screen CBackPackMainUI", {"screen CBackPackMainUI"}},
     {"existing_role.json", "raise MAIN_BASE_BUILDING_SELECTED 1", {}, "wait screen CBuildingHeadquarterMainUI",
@@ -210,7 +106,7 @@ const Check kChecks[] = {
     {"existing_role.json", "raise BUILDING_ADDITION_TIP_OPEN", {}, "wait screen CBuildingAdditionTipUI",
      {"screen CBuildingAdditionTipUI"}},
     {"existing_role.json", "raise MAIN_BASE_RESOURCE_BUILDING_SELECTED 4", {}, "wait screen CBuildingResourceMainUI",
-     {"CBuildingResourceMainUI/CVanoCommonBgPrefab/lb_title label \"Oil Well\""}},
+     {"CBuildingResourceMainUI/CVanoCommonBgPrefab/lb_title label \"Gas Well\""}},
     {"existing_role.json", "raise GOTO_BUILDING_TIP_OPEN 0 11 0 hero_to_upgrade_building_title hero_to_upgrade_building_desc",
      {}, "wait screen CGotoBuildingTipUI", {"screen CGotoBuildingTipUI"}},
     {"existing_role.json", "raise HERO_MAIN_OPEN", {}, "wait screen CHeroMainUI", {"screen CHeroListUI"}},
@@ -239,7 +135,7 @@ const Check kChecks[] = {
      {" Headquarter slot 0 \"Command Post\" level 5 at "}, "city"},
     {"existing_role.json", "drag 640 600 640 300", {}, "wait 1\nscreens", {" Resource slot 3 empty at 84,496"}, "city"},
     {"existing_role.json", "touch 84 496", {}, "wait screen CBuildingBuildTipUI",
-     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Metal Mine"}, "city"},
+     {"CBuildingBuildItemPrefab_31_3/btn_build button \"Crystal Drill"}, "city"},
     {"existing_role.json", "pinch 640 360 100 150", {}, "wait 1\nscreens", {"camera zoom 1.88"}, "city"},
 
     // mailbox.json, reports.json: the mail window.
@@ -425,7 +321,7 @@ std::string Joined(const std::vector<std::string>& lines, std::size_t most) {
 // The local server's command of the README's "Local server", its lines joined where they end in
 // a backslash, as words.
 std::vector<std::string> ServerCommand() {
-  std::istringstream in(ReadFile(std::string(CLIENT_SOURCE_DIR) + "/README.md"));
+  std::istringstream in(test_support::ReadFile(std::string(CLIENT_SOURCE_DIR) + "/README.md"));
   std::string text, command;
   bool in_section = false, going_on = false;
   while (std::getline(in, text)) {

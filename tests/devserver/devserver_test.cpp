@@ -686,11 +686,12 @@ TEST_F(DevServerRoad, NamesAnAwaitedRequestWithoutARuleAndClosesTheConnectionWhe
   EXPECT_THAT(server_->log(), ::testing::Contains("client connection closed by the server"));
 }
 
-// Included files add rules after the description's own and summaries it lacks.
+// Included files add rules after the description's own, and summaries and store products it lacks.
 TEST_F(DevServerRoad, AnIncludedFileAnswersWhatTheDescriptionLeavesAndItsOwnRulesComeFirst) {
   test_support::TempDir dir;
   std::filesystem::create_directories(dir / "shared");
   dir.Write("shared/world.json", R"({
+    "store": {"gems": {"price": "$1.00", "cents": 100}, "fund": {"price": "$2.00", "cents": 200}},
     "players": {"2001": {"RoleName": "Shared Archer"}, "2005": {"RoleName": "Warden"}},
     "rules": [{"on": "C2S_CHECK_PLAYER_NAME", "send": [{"record": {"Result": 4}}]},
               {"on": "C2S_QUERY_ROLE_LIST_INFO", "each": {"ids": "RoleID.Value", "from": "players", "key": "RoleID"},
@@ -700,9 +701,13 @@ TEST_F(DevServerRoad, AnIncludedFileAnswersWhatTheDescriptionLeavesAndItsOwnRule
   auto account = devserver::ParseAccount(R"({
     "include": ["shared/world.json"],
     "players": {"2001": {"RoleName": "Archer"}},
+    "store": {"gems": {"price": "$9.00", "cents": 900}},
     "rules": [{"on": "C2S_CHECK_PLAYER_NAME", "match": {"Name": "Known"}, "send": [{"record": {"Result": 0}}]}]
   })", dir.path(), &error);
   ASSERT_TRUE(account) << error;
+  ASSERT_EQ(account->store.size(), 2u);
+  EXPECT_EQ(account->store.at("gems").price, "$9.00") << "the description's own price";
+  EXPECT_EQ(account->store.at("fund").cents, 200);
   Start(std::move(*account));
   for (const char* name : {"Known", "Other"}) {
     CProtoC2SCheckPlayerName check;
@@ -1029,6 +1034,7 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
   dir.Write("list.json", "[]");
   dir.Write("pushes.json", R"({"pushes": []})");
   dir.Write("bad_rule.json", R"({"rules": [{"send": []}]})");
+  dir.Write("bad_store.json", R"({"store": {"gems": {"price": "$1"}}})");
   struct Case {
     const char* json;
     const char* reason;
@@ -1203,6 +1209,7 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
       {R"({"include": ["list.json"]})", R"("include[0]": "list.json" holds no JSON object)"},
       {R"({"include": ["pushes.json"]})", R"("include[0].pushes" is not a key of the description)"},
       {R"({"include": ["bad_rule.json"]})", R"("include[0].rules[0]" has no "on")"},
+      {R"({"include": ["bad_store.json"]})", R"("include[0].store.gems" needs "price" and "cents")"},
   };
   for (const Case& c : cases) {
     std::string error;

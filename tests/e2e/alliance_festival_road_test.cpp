@@ -43,7 +43,7 @@ TEST_F(AllianceFestivalEndToEnd, ATaskIsPickedAfterItsConfirmationAndTheTaskingP
   EXPECT_TRUE(Fest().CheckCanShow());
 
   eng_.Call("raise", [&] { eng_.events().Raise(EVTID::POINTSACT_OPEN, engine::Args(1003)); });
-  ASSERT_TRUE(Pump([&] { return Text("1[2]/1[0]/1") == "Gather 50,000 food"; }));
+  ASSERT_TRUE(Pump([&] { return Text("1[2]/1[0]/1") == "Gather 50,000 crystal"; }));
   EXPECT_EQ(Text("1[0]/5"), "12") << "the members taking part";
   EXPECT_EQ(Text("1[1]/1"), "1/10");
   Settle();

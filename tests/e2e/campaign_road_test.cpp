@@ -238,14 +238,15 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   EXPECT_TRUE(mark->visible);
   EXPECT_EQ(mark->x, face->x);
 
-  // A sweep of the passed mission: its tip asks for today's plays, 3 are left, the panel sweeps
-  // them at once and the rewards list three sweeps.
+  // A sweep of the passed mission: its tip asks for today's plays, the one won counts (a lost
+  // battle passes nothing), 4 are left, the panel sweeps them at once and the rewards list four
+  // sweeps.
   ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
-  ASSERT_TRUE(Pump([&] { return Sent(MSGID::C2S_PVE_GET_MISSION_INFO) == 1 && campaign.GetMission(101)->pass_times() == 2; }))
+  ASSERT_TRUE(Pump([&] { return Sent(MSGID::C2S_PVE_GET_MISSION_INFO) == 1 && campaign.GetMission(101)->pass_times() == 1; }))
       << Ids();
   ASSERT_TRUE(Tap("CPveMissionUI/CPveMissionPrefab/7"));
   ASSERT_TRUE(Pump([&] { return Showing("CPveSweepUI"); })) << Ids();
-  EXPECT_EQ(test_support::TextAt("CPveSweepUI/CPveSweepPrefab/43"), "Sweep 3x");
+  EXPECT_EQ(test_support::TextAt("CPveSweepUI/CPveSweepPrefab/43"), "Sweep 4x");
   ASSERT_TRUE(Tap("CPveSweepUI/CPveSweepPrefab/41"));
   ASSERT_TRUE(Pump([&] { return Showing("CPveSweepRewardUI"); })) << Ids();
   EXPECT_EQ(test_support::TextAt("CPveSweepRewardUI/CPveSweepRewardPrefab/3[2]/2"), "Sweep 3");

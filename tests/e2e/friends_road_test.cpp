@@ -110,9 +110,9 @@ TEST_F(FriendsEndToEnd, TheRankingButtonShowsBothTabsWithTheOwnRow) {
   ASSERT_TRUE(Answered(MSGID::C2S_RANK_REFRESH));
   const std::string person = "CRankingListPersonUI/CRankingListPersonPrefab/";
   ASSERT_TRUE(Frames([&] { return At(person + "201[0]/1") != nullptr; }));
-  EXPECT_EQ(At(person + "201[0]/1")->text, "2") << "the player is second";
+  EXPECT_EQ(At(person + "201[0]/1")->text, "1") << "the player leads the development ranking";
   EXPECT_EQ(At(person + "201[0]/4")->text, "15.4K");
-  EXPECT_EQ(g_game_client->mgr_ranking_list->GetPersonRankingList().size(), 3u);
+  EXPECT_EQ(g_game_client->mgr_ranking_list->GetPersonRankingList().size(), 4u);
 
   ASSERT_TRUE(Tap("CRankingListMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
   ASSERT_TRUE(Answered(MSGID::C2S_RANK_REFRESH, 2));

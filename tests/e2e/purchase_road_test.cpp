@@ -42,7 +42,7 @@ class PurchaseEndToEnd : public test_support::LoopbackRoad {
 };
 
 TEST_F(PurchaseEndToEnd, ADiamondProductIsGrantedByTheServersPushesAndNoLogHoldsTheOrder) {
-  ASSERT_EQ(Purchases().GetPurchaseItems().size(), 8u);
+  ASSERT_EQ(Purchases().GetPurchaseItems().size(), 10u);
   eng_.Call("touch", [&] { EXPECT_TRUE(Purchases().QueryServerOrder(1)); });
   ASSERT_TRUE(Pump([&] { return !eng_.store().Purchases().empty(); }));
   const engine::StorePurchase& bought = eng_.store().Purchases().front();

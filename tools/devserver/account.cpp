@@ -806,13 +806,15 @@ std::optional<json> ParseStrictJson(std::string_view text, std::string* why) {
   return root;
 }
 
-// "store": {"<store product id>": {"price": "$0.99", "cents": 99}, ...}.
-bool StoreOf(const json& root, Account* a, std::string* error) {
-  auto store = Get(root, "", "store", &json::is_object, "an object of products by store product id", error);
+// "store": {"<store product id>": {"price": "$0.99", "cents": 99}, ...}, of the description (at "")
+// or of an included file (at its path): a product joins the account's where it holds none of that
+// id, so that the description's own and then the earlier files' prices win.
+bool StoreOf(const json& holder, const std::string& at, Account* a, std::string* error) {
+  auto store = Get(holder, at, "store", &json::is_object, "an object of products by store product id", error);
   if (!store) return false;
   if (!*store) return true;
   for (const auto& [id, product] : (*store)->items()) {
-    const std::string path = KeyPath("store", id);
+    const std::string path = KeyPath(KeyPath(at, "store"), id);
     if (id.empty()) return Fail(error, Quoted(path) + ": a store product id may not be empty");
     if (!product.is_object()) return Fail(error, Quoted(path) + " is not an object");
     if (!OnlyKeys(product, path, {"price", "cents"}, error)) return false;
@@ -823,7 +825,7 @@ bool StoreOf(const json& root, Account* a, std::string* error) {
     if ((*cents)->is_number_unsigned() ? (*cents)->get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
                                        : (*cents)->get<int64_t>() < 0)
       return Fail(error, Quoted(KeyPath(path, "cents")) + ": " + ShownValue(**cents) + " is out of range");
-    a->store[id] = StoreProduct{(*price)->get<std::string>(), (*cents)->get<int64_t>()};
+    a->store.try_emplace(id, StoreProduct{(*price)->get<std::string>(), (*cents)->get<int64_t>()});
   }
   return true;
 }
@@ -868,8 +870,8 @@ std::optional<Account> AccountOf(json root, const std::filesystem::path& base_di
   const int64_t now = a.server_time;
   if (!EnterOf(root, base_dir, now, &a, error, lookup)) return std::nullopt;
 
-  // What several descriptions share: its summaries join the description's where it has none of
-  // that id, and its rules follow the description's own, file by file.
+  // What several descriptions share: its summaries and store products join the description's where
+  // it has none of that id, and its rules follow the description's own, file by file.
   std::vector<json> shared;
   auto includes = Get(root, "", "include", &json::is_array, "a list of files", error);
   if (!includes) return std::nullopt;
@@ -883,7 +885,8 @@ std::optional<Account> AccountOf(json root, const std::filesystem::path& base_di
       std::optional<json> file = ParseStrictJson(*bytes, &why);
       if (!file) return Refuse(error, Quoted(path) + ": " + why);
       if (!file->is_object()) return Refuse(error, Quoted(path) + ": " + ShownValue(name) + " holds no JSON object");
-      if (!OnlyKeys(*file, path, {"rules", "players", "alliances"}, error) || !InlineFiles(*file, path, nullptr, base_dir, error))
+      if (!OnlyKeys(*file, path, {"rules", "players", "alliances", "store"}, error) ||
+          !InlineFiles(*file, path, nullptr, base_dir, error))
         return std::nullopt;
       for (std::string_view collection : kCollections) {
         auto summaries = Get(*file, path, collection, &json::is_object, "an object of summaries by id", error);
@@ -933,7 +936,9 @@ std::optional<Account> AccountOf(json root, const std::filesystem::path& base_di
     return Refuse(error, "\"pushes\" follow the enter reply, and \"enter\" names none");
   if (!GateOf(root, now, &a, error, lookup)) return std::nullopt;
   if (!MapOf(root, now, &a, error, lookup)) return std::nullopt;
-  if (!StoreOf(root, &a, error)) return std::nullopt;
+  if (!StoreOf(root, "", &a, error)) return std::nullopt;
+  for (std::size_t i = 0; i < shared.size(); ++i)
+    if (!StoreOf(shared[i], At("include", i), &a, error)) return std::nullopt;
   return a;
 }
 

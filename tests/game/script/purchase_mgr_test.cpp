@@ -154,6 +154,51 @@ TEST_F(PurchaseMgrTest, TheOrderReplyStartsTheStorePurchaseOrReportsItsRefusalOn
   EXPECT_THAT(RaisedLines(EVTID::USER_PAID_SUCCESS), ElementsAre("1 diamonds_500"));
 }
 
+// Every way the flow refuses a product tells the player that it cannot be bought, once; a sent
+// order and a cancelled store dialog say nothing.
+TEST_F(PurchaseMgrTest, AProductTheStoreCannotSellShowsItsTipOnce) {
+  struct Case {
+    const char* name;
+    int32_t product;
+    const char* unfinished;         // a store product id with an unfinished purchase, or none
+    std::optional<int32_t> result;  // the order reply's result; none: the reply carries no message
+    bool answered;                  // an order reply arrives
+    bool tip;
+  };
+  const Case cases[] = {
+      {"no table row", 99, nullptr, 0, false, true},
+      {"an unfinished store purchase", 1, "diamonds_500", 0, false, true},
+      {"an order the server refuses", 1, nullptr, 3, true, true},
+      {"an order reply without a message", 1, nullptr, std::nullopt, true, true},
+      {"an order the server takes", 1, nullptr, 0, true, false},
+  };
+  eng_.store().config().products["diamonds_500"] = {"$4.99", 499};
+  eng_.store().config().outcome = engine::StorePurchaseOutcome::Cancel;
+  Fill();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng_.store().config().unfinished.clear();
+    if (c.unfinished) eng_.store().config().unfinished[c.unfinished] = 1;
+    eng_.events().ClearHistory();
+    Query(c.product);
+    if (c.answered) {
+      if (c.result) {
+        CProtoS2CPreparePayResp reply;
+        reply.Result = *c.result;
+        reply.ProductID = "diamonds_500";
+        Arrive(MSGID::S2C_PREPARE_PAY_RESP, reply);
+      } else {
+        eng_.Call("no reply", [&] { Mgr().HandleServerOrderResp(nullptr); });
+      }
+    }
+    eng_.Frame();
+    if (c.tip)
+      EXPECT_THAT(Tooltips(), ElementsAre("This product cannot be bought now."));
+    else
+      EXPECT_THAT(Tooltips(), IsEmpty());
+  }
+}
+
 TEST_F(PurchaseMgrTest, ACancelledStoreDialogReportsNothing) {
   eng_.store().config().outcome = engine::StorePurchaseOutcome::Cancel;
   Fill();

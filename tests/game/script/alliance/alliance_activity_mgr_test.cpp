@@ -118,7 +118,7 @@ TEST_F(AllianceFestival, TheBaseInformationFillsTheFestivalAndClearsTheQuery) {
   ASSERT_EQ(Mgr().GetTask().size(), 2u);
   EXPECT_FALSE(Mgr().GetTaskById(1)->IsPicked());
   EXPECT_TRUE(Mgr().GetTaskById(2)->IsPicked());
-  EXPECT_EQ(Mgr().GetTaskById(1)->GetName(), "Gather 50,000 food");
+  EXPECT_EQ(Mgr().GetTaskById(1)->GetName(), "Gather 50,000 crystal");
   EXPECT_EQ(RaisedCount(EVTID::POINTSACT_INFO_REFRESH), 1);
   // The refresh countdown is capped by its parameter and never negative.
   EXPECT_EQ(Mgr().GetRefreshLeftTime(), "00:10:00");

@@ -173,7 +173,7 @@ TEST_F(FestivalPages, AFreeTaskIsPickedOnlyAfterItsConfirmation) {
   EXPECT_TRUE(ui_touch::Touch(free_task));
   EXPECT_THAT(Sent(), IsEmpty());
   const std::string confirm = "CAllianceActPickConfirmUI/CAllianceActPickConfirmPrefab/";
-  EXPECT_EQ(Text(confirm + "3"), "Gather 50,000 food");
+  EXPECT_EQ(Text(confirm + "3"), "Gather 50,000 crystal");
   EXPECT_EQ(Text(confirm + "4"), "+100");
   EXPECT_TRUE(ui_touch::Touch(confirm + "7"));
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_PICK_FEST_TASK)));

@@ -56,8 +56,8 @@ TEST_F(BuildingBuildTipUiTest, AnEmptySlotListsTheThreeResourceBuildingsAndTheSe
   EXPECT_THAT(RowNames(), ElementsAre("CBuildingBuildItemPrefab_31_3", "CBuildingBuildItemPrefab_32_3",
                                       "CBuildingBuildItemPrefab_33_3"));
   CBuildingBuildItemPrefab& oil = Row(1);
-  EXPECT_EQ(oil.lb_name->text, "Oil Well");
-  EXPECT_EQ(oil.lb_desc->text, "Produces oil.");
+  EXPECT_EQ(oil.lb_name->text, "Gas Well");
+  EXPECT_EQ(oil.lb_desc->text, "Produces gas.");
   EXPECT_EQ(oil.img_icon->image, "/image/icon/building_32.png");
   EXPECT_EQ(CUIManage::Singleton().GetPrefabBySplashEx("CBuildingBuildTipUI/CBuildingBuildMainPrefab/CBuildingBuildItemPrefab_32_3"), &oil)
       << "the tutorial finds the row by its name";

@@ -95,15 +95,15 @@ TEST_F(BuildingDetailsUiTest, AKindThePlayerLacksShowsItsTableAndOtherArgumentsO
     const char* desc;
     const char* line;
   } cases[] = {
-      {"a resource kind on an empty slot", engine::Args(33, "3"), true, "Produces crystal.", nullptr},
-      {"a built slot", engine::Args(31, "1"), true, "Produces metal.", nullptr},
+      {"a resource kind on an empty slot", engine::Args(33, "3"), true, "Produces metal.", nullptr},
+      {"a built slot", engine::Args(31, "1"), true, "Produces crystal.", nullptr},
       {"no arguments", engine::Args(0), false, nullptr,
        "CBuildingDetailsUI: building kind 0 is not in the building table; nothing is shown"},
       {"a kind the tables lack", engine::Args(99), false, nullptr,
        "CBuildingDetailsUI: building kind 99 is not in the building table; nothing is shown"},
       {"a slot past the city's", engine::Args(31, "9"), false, nullptr,
        "CBuildingDetailsUI: slot 9 is no slot of the city; nothing is shown"},
-      {"the last slot", engine::Args(33, "6"), true, "Produces crystal.", nullptr},
+      {"the last slot", engine::Args(33, "6"), true, "Produces metal.", nullptr},
       {"one past the last slot", engine::Args(31, "7"), false, nullptr,
        "CBuildingDetailsUI: slot 7 is no slot of the city; nothing is shown"},
       {"below the first slot", engine::Args(31, "-1"), false, nullptr,

@@ -84,7 +84,7 @@ TEST_F(BuildingResourceUiTest, OutputAndCapacityOfTheLevelShowTwiceWithTheResour
   EXPECT_THAT(Rows(), ElementsAre("Output per hour", "5,000 /image/gui_2/zjm_icon_2.png", "line", "Capacity",
                                   "50,000 /image/gui_2/zjm_icon_2.png"));
   EXPECT_EQ(Panel().lb_building_level->text, "Lv.5");
-  EXPECT_EQ(Panel().lb_building_desc->text, "Produces oil.");
+  EXPECT_EQ(Panel().lb_building_desc->text, "Produces gas.");
 }
 
 TEST_F(BuildingResourceUiTest, TheButtonsFollowTheLevelAndTheUpgrade) {

@@ -61,7 +61,7 @@ TEST_F(ChatParameters, EachKindWithAndWithoutLinks) {
       {">/20>/3", ">/20>/3", ">/20>/3"},
       {">/22>/55>/replay", "/l:replay/dg_play_battle_video('55')<", "replay"},
       {">/23>/66>/report", "/l:report/dg_open_play_battle_video_list('66')<", "report"},
-      {">/25>/1001", "Farm", "Farm"},
+      {">/25>/1001", "Crystal field", "Crystal field"},
       {">/26>/map_building_fort", "Fort", "Fort"},
       {">/99>/1", ">/99>/1", ">/99>/1"},
       {">/", ">/", ">/"},

@@ -83,7 +83,7 @@ TEST_F(SandtablePlayerMgrTest, AGatheringCountsThousandthsAsIntegersAndAZeroSpee
   EXPECT_EQ(g.GetLeftTime(), 150);
   EXPECT_EQ(g.GetCollectionTime(), 250);
   EXPECT_FALSE(g.IsFinished());
-  EXPECT_EQ(g.GetName(), g_fnStringFormat("map_resource_food", 1));
+  EXPECT_EQ(g.GetName(), g_fnStringFormat("map_resource_crystal", 1));
 
   EXPECT_EQ(CSandtablePlayerCollection(Gathering("7001", 500, 800, 70, kNow - 100)).GetCurResource(), 7);
   // Full: nothing more to take, the rest of the point stays.

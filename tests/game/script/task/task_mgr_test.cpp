@@ -193,7 +193,7 @@ TEST_F(TaskMgrTest, TitlesTakeTheArgumentsOfTheirSource) {
   } cases[] = {
       {101, "Raise Barracks to level 4"},
       {102, "Gather 12,000 resources"},
-      {201, "Raise Metal Mine to level 5"},
+      {201, "Raise Crystal Drill to level 5"},
       {202, "Research Field Command to level 3"},
       {203, "Research 10"},  // its level is hidden: the effect of its level
       {302, "Follow the guide"},

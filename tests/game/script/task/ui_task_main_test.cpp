@@ -98,7 +98,7 @@ TEST_F(TaskWindowTest, TheMainPageListsTheFinishedBlockFirstAndAPickWaitsForTheS
   EXPECT_EQ(At(finished + "4")->text, "x20");
   EXPECT_EQ(At(std::string(kMain) + "CTaskCategoryPrefab_1/CTaskItemPrefab_1_101/7")->text, "Go");
   EXPECT_EQ(At(std::string(kMain) + "CTaskCategoryPrefab_2/CTaskItemPrefab_2_201/5")->text,
-            "Raise Metal Mine to level 5");
+            "Raise Crystal Drill to level 5");
 
   eng_.net().ClearCalls();
   eng_.events().ClearHistory();

@@ -1,0 +1,256 @@
+// The single replies of the sample accounts agree with what their screens show. An attribute push
+// after a spend or a gain holds the enter reply's attributes with that one change, worked out as
+// the client works out the figure it shows (the shop's price, the pack's price, the fund's daily
+// diamonds, the product's diamonds, the mission's stamina); a ranking lists its entries by the
+// figure it ranks, each as the player's or alliance's summary gives it; and each resource
+// building and resource point names the resource it yields.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/login_res/common/language.h"
+#include "game/login_res/common/msgid.h"
+#include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/script/activity_recharge/recharge_activity_mgr.h"
+#include "game/script/backpack/item_one.h"
+#include "game/script/common/game_wov.h"
+#include "game/script/purchase_mgr.h"
+#include "support/game_road.h"
+#include "tools/devserver/account.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ::testing;
+using nlohmann::json;
+namespace MSGID = game::MSGID;
+
+devserver::Account Load(const std::string& name) {
+  std::string error;
+  std::optional<devserver::Account> account = devserver::LoadAccount(fs::path(DEVSERVER_ACCOUNTS_DIR) / name, &error);
+  EXPECT_TRUE(account) << name << ": " << error;
+  return account.value_or(devserver::Account{});
+}
+
+// A whole number of a record, written as a number or as decimal text; 0 when absent.
+int64_t Number(const json& record, const std::string& field) {
+  const auto it = record.find(field);
+  if (it == record.end()) return 0;
+  if (it->is_number_integer()) return it->get<int64_t>();
+  int64_t value = 0;
+  if (it->is_string()) std::from_chars(it->get_ref<const std::string&>().data(),
+                                       it->get_ref<const std::string&>().data() + it->get_ref<const std::string&>().size(), value);
+  return value;
+}
+
+// The first rule of the request whose match is the given one.
+const devserver::Rule* RuleOf(const devserver::Account& account, int on, const json& match) {
+  for (const devserver::Rule& rule : account.rules)
+    if (rule.on == on && rule.match == match) return &rule;
+  return nullptr;
+}
+
+const json* SentOf(const devserver::Rule& rule, int id) {
+  for (const devserver::Message& m : rule.send)
+    if (m.id == id) return &m.record;
+  return nullptr;
+}
+
+// The fields a figure of the attributes is made of.
+struct Figure {
+  const char* name;
+  std::vector<const char*> fields;
+};
+const Figure kDiamonds{"diamonds", {"DiamondSys", "DiamondBuy"}};
+const Figure kGold{"gold", {"Gold"}};
+const Figure kStamina{"stamina", {"TiliVal"}};
+
+int64_t Sum(const json& record, const Figure& figure) {
+  int64_t sum = 0;
+  for (const char* field : figure.fields) sum += Number(record, field);
+  return sum;
+}
+
+class SampleReplies : public test_support::GameRoad {
+ protected:
+  void SetUp() override { LoadGameWith({}); }
+};
+
+TEST_F(SampleReplies, APushAfterASpendOrAGainHoldsTheEnterAttributesWithThatChangeAlone) {
+  struct Case {
+    const char* account;
+    int on;
+    json match;
+    Figure figure;
+    std::function<int64_t(const devserver::Account&)> change;  // as the client shows it
+  };
+  const auto product = [](const devserver::Account& account, int32_t id) -> int64_t {
+    for (const json& wov : account.enter_reply["GameWovArray"]["GameWov"]) {
+      if (wov.value("WovFileName", "") == "recharge.wov") {
+        EXPECT_TRUE(game::wov_recharge->LoadMessageBaseData("recharge.wov", wov.value("WovData", "")));
+      }
+    }
+    game::CPurchaseItem item(id);
+    for (const json& data : account.enter_reply["S2CRechargeDataSyn"].value("RechargeData", json::array()))
+      if (Number(data, "Id") == id) item.purchase_count = static_cast<int32_t>(Number(data, "LimitCount"));
+    return item.DiamondsOfPurchase();
+  };
+  const auto shop = [](int32_t item, int64_t count) {
+    const game::CItemOne one(item, 0, game::wov_item->GetDataSafe(item));
+    return -count * one.GetDiscountUnitPrice(static_cast<int>(game::EPriceType::Gold)).value_or(0);
+  };
+  const auto pack = [](int32_t tid, int32_t chest) {
+    game::CProtoRechargeActivityInfo info;
+    info.Tid = tid;
+    info.ChestId = chest;
+    return -game::CRechargeActivity(info).RechargePriceValue().value_or(0);
+  };
+  const auto stamina = [](int32_t mission, int64_t plays) {
+    return -plays * game::wov_pve_mission->GetDataSafe(mission)->GetInt("Vitality").value_or(0);
+  };
+  const Case cases[] = {
+      {"purchase.json", MSGID::C2S_PREPARE_PAY, {{"Index", 1}}, kDiamonds,
+       [&](const devserver::Account& a) { return product(a, 1); }},
+      {"purchase.json", MSGID::C2S_BUY_RECHARGE_GIFT, {{"Tid", 1006}, {"ChestId", 6}}, kDiamonds,
+       [&](const devserver::Account&) { return pack(1006, 6); }},
+      {"purchase.json", MSGID::C2S_PICK_ACTIVE_FUND, {{"CycleTid", 1}}, kDiamonds,
+       [](const devserver::Account&) { return game::CRechargeFund(1).DayGetDiamond(); }},
+      {"purchase.json", MSGID::C2S_BUY_ITEM_FORM_SHOP, {{"SellType", 1}, {"ItemTid", 102}, {"Count", 2}}, kGold,
+       [&](const devserver::Account&) { return shop(102, 2); }},
+      {"existing_role.json", MSGID::C2S_BUY_ITEM_FORM_SHOP, {{"SellType", 1}, {"ItemTid", 102}, {"Count", 1}}, kGold,
+       [&](const devserver::Account&) { return shop(102, 1); }},
+      // A play costs its stamina when it starts; a sweep follows the play that passed the mission.
+      {"campaign.json", MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 101}, {"MessageN32", {{{"Value", 1}}, {{"Value", 2}}}}},
+       kStamina, [&](const devserver::Account&) { return stamina(101, 1); }},
+      {"campaign.json", MSGID::C2S_PVE_SWEEP, {{"MissionId", 101}, {"Times", 4}}, kStamina,
+       [&](const devserver::Account&) { return stamina(101, 1 + 4); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.account) + " " + c.match.dump());
+    const devserver::Account account = Load(c.account);
+    const devserver::Rule* rule = RuleOf(account, c.on, c.match);
+    ASSERT_NE(rule, nullptr) << "no rule with that match";
+    const json* pushed = SentOf(*rule, MSGID::S2C_PLAYER_ATTR_SYN);
+    ASSERT_NE(pushed, nullptr) << "the rule pushes no attributes";
+    // The enter reply goes out over its default of a bound name (docs/formats.md).
+    json entered = {{"BindName", 1}};
+    entered.update(account.enter_reply["Attribute"]);
+    const int64_t change = c.change(account);
+    EXPECT_NE(change, 0);
+    EXPECT_EQ(Sum(*pushed, c.figure) - Sum(entered, c.figure), change) << c.figure.name;
+    // Nothing else moves: the push repeats every other attribute the role entered with.
+    json rest = *pushed, was = entered;
+    for (const char* field : c.figure.fields) rest.erase(field), was.erase(field);
+    EXPECT_EQ(rest, was);
+  }
+}
+
+TEST_F(SampleReplies, TheMissionInfoAfterTheWinCountsThatOnePlay) {
+  const devserver::Account account = Load("campaign.json");
+  const devserver::Rule* rule = RuleOf(account, MSGID::C2S_PVE_GET_MISSION_INFO, {{"MissionId", 101}});
+  ASSERT_NE(rule, nullptr);
+  ASSERT_FALSE(rule->send.empty());
+  EXPECT_EQ(Number(rule->send.front().record["PvePassMissionBaseData"], "TodayPassTime"), 1)
+      << "the tip asks for it only once the mission is passed, which one won play does";
+}
+
+// Every ranking a sample account answers lists its entries by the figure it ranks, each figure
+// as the summary of that player or alliance gives it, and the own values as the role entered
+// with them.
+TEST(SampleRankings, EachListIsInTheOrderOfItsFigureAndAgreesWithTheSummaries) {
+  // The figure of a ranking type in a rank unit and in a summary.
+  struct Ranked {
+    const char* unit;
+    const char* player;
+    const char* alliance;
+  };
+  const std::map<int64_t, Ranked> by_type = {
+      {1, {"Dev", nullptr, "DevelopVal"}}, {2, {"Power", nullptr, "AtkPower"}}, {3, {"Kill", nullptr, "KillVal"}},
+      {4, {"Dev", "DevelopmentVal", nullptr}}, {5, {"Power", "PowerVal", nullptr}}, {6, {"Kill", "KillEnemyCount", nullptr}},
+  };
+  int lists = 0;
+  for (const auto& entry : fs::directory_iterator(DEVSERVER_ACCOUNTS_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    const devserver::Account account = Load(entry.path().filename().string());
+    std::map<std::string, std::map<std::string, json>> summaries;  // collection, id, summary
+    for (const devserver::Rule& rule : account.rules)
+      if (rule.each)
+        for (const auto& [id, layer] : rule.each->layers) summaries[rule.each->from].emplace(id, layer);
+    const std::string own = account.enter_reply.value("RoleID", "");
+    std::vector<json> answered;  // a rule after one of the same match never answers
+    for (const devserver::Rule& rule : account.rules) {
+      if (rule.on != MSGID::C2S_RANK_REFRESH || rule.send.empty()) continue;
+      if (std::find(answered.begin(), answered.end(), rule.match) != answered.end()) continue;
+      answered.push_back(rule.match);
+      const json& reply = rule.send.front().record;
+      const auto type = by_type.find(Number(reply, "Type"));
+      if (Number(reply, "Result") != 0 || type == by_type.end()) continue;
+      SCOPED_TRACE(entry.path().filename().string() + " ranking " + std::to_string(type->first));
+      ++lists;
+      const Ranked& ranked = type->second;
+      const json units = reply.value("RankUnit", json::array());
+      for (std::size_t i = 1; i < units.size(); ++i)
+        EXPECT_GE(Number(units[i - 1], ranked.unit), Number(units[i], ranked.unit)) << units[i].dump();
+      const char* field = ranked.player ? ranked.player : ranked.alliance;
+      const std::map<std::string, json>& known = summaries[ranked.player ? "players" : "alliances"];
+      for (const json& unit : units) {
+        const auto summary = known.find(unit.value("Id", ""));
+        if (summary != known.end() && summary->second.contains(field)) {
+          EXPECT_EQ(Number(unit, ranked.unit), Number(summary->second, field)) << unit.dump();
+        }
+        if (ranked.player && unit.value("Id", "") == own) {
+          for (const char* figure : {"Dev", "Kill", "Power"})
+            EXPECT_EQ(Number(unit, figure), Number(reply, figure)) << "the own entry and the own values beneath the list";
+        }
+      }
+      if (ranked.player) {
+        for (const auto& [figure, attribute] : {std::pair{"Dev", "DevelopmentVal"}, {"Kill", "KillEnemyCount"}, {"Power", "PowerVal"}})
+          EXPECT_EQ(Number(reply, figure), Number(account.enter_reply["Attribute"], attribute)) << "the role's own " << attribute;
+      }
+    }
+  }
+  EXPECT_GT(lists, 20);
+}
+
+// The resources are crystal, gas and metal (resource kinds 1, 2 and 3): the building of each kind
+// (31, 32, 33), its shortfall and each resource point (its kind the thousands of its id) name it.
+TEST_F(SampleReplies, EachResourceBuildingAndPointNamesTheResourceItYields) {
+  for (const char* file : {"/language/lang_buildings.xml", "/language/lang_map.xml", "/language/lang_techs.xml"})
+    game::CLanguageMgr::Get().AddFileByResource(file);
+  const std::map<int, std::string> resource = {{1, "crystal"}, {2, "gas"}, {3, "metal"}};
+  const auto names = [](const std::string& text, const std::string& what) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find(what) != std::string::npos;
+  };
+  for (const auto& [kind, name] : resource) {
+    SCOPED_TRACE(name);
+    for (const std::string& key : {"building_name_3" + std::to_string(kind), "building_desc_3" + std::to_string(kind),
+                                  "EBuildingErr.Res" + std::to_string(kind) + "NotEnough",
+                                  "ETechTreeErr.Res" + std::to_string(kind) + "NotEnough"})
+      EXPECT_TRUE(names(game::g_fnStringFormat(key), name)) << key << ": " << game::g_fnStringFormat(key);
+  }
+  int points = 0;
+  for (int row = 1; row <= game::wov_hexa_resource->GetRowCount().value_or(0); ++row) {
+    const game::WovRecordPtr point = game::wov_hexa_resource->GetRowDataSafe(row);
+    ASSERT_TRUE(point);
+    const int64_t id = point->GetInt("ID").value_or(0);
+    const std::string text = game::g_fnStringFormat(std::string(point->GetString("Name").value_or("")));
+    ASSERT_TRUE(resource.count(static_cast<int>(id / 1000))) << id;
+    EXPECT_TRUE(names(text, resource.at(static_cast<int>(id / 1000)))) << id << ": " << text;
+    ++points;
+  }
+  EXPECT_GT(points, 0);
+}
+
+}  // namespace
