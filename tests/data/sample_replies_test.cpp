@@ -155,6 +155,34 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainHoldsTheEnterAttributesWithThatChan
   }
 }
 
+// A campaign battle casts the field skill the server gives each army, and its item and the
+// tutorial's talk show the cost of the hero's own field skill: the two are one skill.
+TEST_F(SampleReplies, ABattleStartGivesEachHeroTheFieldSkillItsItemShows) {
+  int skills = 0;
+  for (const auto& entry : fs::directory_iterator(DEVSERVER_ACCOUNTS_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    const devserver::Account account = Load(entry.path().filename().string());
+    for (const devserver::Rule& rule : account.rules) {
+      if (rule.on != MSGID::C2S_PVE_BATTLE_START) continue;
+      const json* start = SentOf(rule, MSGID::S2C_PVE_BATTLE_START_RESP);
+      if (!start) continue;
+      for (const json& soldier : start->value("BattleSoldier", json::array())) {
+        const int64_t skill = Number(soldier, "SkillId");
+        if (skill == 0) continue;
+        ++skills;
+        const int64_t hero = Number(soldier, "HeroTid");
+        SCOPED_TRACE(entry.path().filename().string() + ": hero " + std::to_string(hero));
+        const auto hero_row = game::wov_hero->GetDataSafe(hero);
+        ASSERT_TRUE(hero_row);
+        const auto skill_row = game::wov_hero_skill->GetDataSafe(hero_row->GetInt("Hero_Skill1").value_or(0));
+        ASSERT_TRUE(skill_row);
+        EXPECT_EQ(skill_row->GetInt("Parameter1_1").value_or(0), skill);
+      }
+    }
+  }
+  EXPECT_GT(skills, 0) << "no sample battle start gives a field skill";
+}
+
 TEST_F(SampleReplies, TheMissionInfoAfterTheWinCountsThatOnePlay) {
   const devserver::Account account = Load("campaign.json");
   const devserver::Rule* rule = RuleOf(account, MSGID::C2S_PVE_GET_MISSION_INFO, {{"MissionId", 101}});

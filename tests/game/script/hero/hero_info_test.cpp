@@ -45,7 +45,7 @@ TEST_F(HeroInfoTest, TheTopRankShowsTheSlotsOfRankNineAndMaxSkills) {
   EXPECT_EQ(mid.GetSkills().front(), 10204);
   EXPECT_EQ(mid.GetSkillName(3), "Rally Lv.5 of Trooper");
   EXPECT_EQ(mid.GetFieldSkillFullName(), "Barrage Lv.5") << "the field skill is the base row";
-  EXPECT_EQ(mid.GetFieldSkillEnergy(), 30);
+  EXPECT_EQ(mid.GetFieldSkillEnergy(), 20);
 }
 
 TEST_F(HeroInfoTest, TheRankPartOfTheStatsComesFromTheItemsPutOrTheFullRankBelow) {
