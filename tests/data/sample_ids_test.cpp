@@ -199,7 +199,8 @@ Faults AccountFaults(const Catalog& c, const std::string& file, const std::strin
 // {"now": s} or {"entered": s}. The walk tells a time by its field: a whole number (or its
 // decimal text) whose name holds "Time" and that reads as a Unix time, from 2001 on (time stamps,
 // end times, time offsets; a duration or a count stays below). The handshake's server time runs
-// with the clock whatever it holds: {"now": s}, never a literal nor the entry's time.
+// with the clock whatever it holds: {"now": s}, never a literal nor the entry's time; a time
+// offset sent after the entry keeps the entry's, {"entered": s}.
 constexpr int64_t kUnixTimeFrom = 1000000000;
 
 void WalkTimes(Faults& out, const nlohmann::json& node, const std::string& path, bool handshake) {
@@ -234,6 +235,11 @@ void WalkTimes(Faults& out, const nlohmann::json& node, const std::string& path,
                       ": give it as {\"now\": s} or {\"entered\": s}");
       continue;
     }
+    // Production and recovery run from their offset: a push after the entry that moved it to the
+    // moment of sending would take back what was made since the entry.
+    const bool offset = field.size() >= 10 && field.compare(field.size() - 10, 10, "TimeOffset") == 0;
+    if (offset && value.is_object() && value.contains("now") && here.rfind("enter.", 0) != 0)
+      out.push_back(here + " is " + value.dump() + ": a time offset sent after the entry is {\"entered\": s}");
     if (field.find("Time") != std::string::npos && handshake && value.is_object() && !value.contains("now"))
       out.push_back(here + " is " + value.dump() + ": the handshake's time must be {\"now\": s}");
     if (value.is_structured()) WalkTimes(out, value, here, handshake);
@@ -947,11 +953,12 @@ TEST(SampleIdsChecks, AnAccountsHeroesActorsItemsSkillsFlagsAndMailTextsAreLooke
   EXPECT_THAT(AccountFaults(Planted(), "accounts/b.json", "{", exists), ElementsAre("accounts/b.json is no JSON"));
 }
 
-TEST(SampleIdsChecks, ALiteralTimeStampOrEndTimeAndAHandshakeTimeThatStandsStillAreTold) {
+TEST(SampleIdsChecks, ALiteralTimeStampOrEndTimeAHandshakeTimeThatStandsStillAndAMovedOffsetAreTold) {
   const std::string account = R"({
     "server_time": 1700000100,
     "enter": {"reply": {"S2CSynPlayerAlliance": {"JoinAllianceTime": 1699000000},
-                        "PlayerBuffList": {"PlayerBuffData": [{"OverTime": {"now": 60}}, {"OverTime": 0}]}},
+                        "PlayerBuffList": {"PlayerBuffData": [{"OverTime": {"now": 60}}, {"OverTime": 0}]},
+                        "Attribute": {"Res1TimeOffset": {"now": 0}}},
               "tables": [{"file": "x.wov", "data": "BeginTime 1700000000"}]},
     "players": {"2001": {"LastOfflineTime": "1699990000", "BattleTime": 900}},
     "pushes": [{"id": "S2C_SHUTDOWN_MSG_SYN", "record": {"CloseTime": {"entered": 600}}}],
@@ -960,7 +967,9 @@ TEST(SampleIdsChecks, ALiteralTimeStampOrEndTimeAndAHandshakeTimeThatStandsStill
               {"on": "CLIENT_2_LOGIN_CONNECT", "send": [{"record": {"ServerUnixTimeStamp": {"entered": 0}}}]},
               {"on": "CLIENT_2_LOGIN_CONNECT", "send": [{"record": {"ServerUnixTimeStamp": {"now": 0}}}]},
               {"on": "C2S_RALLY_CHECK", "match": {"StartTime": 1700000000},
-               "send": [{"record": {"RallyInfo": [{"StartTime": {"entered": -60}, "EndTime": 1700000640}]}}]}]})";
+               "send": [{"record": {"RallyInfo": [{"StartTime": {"entered": -60}, "EndTime": 1700000640}]}}]},
+              {"on": "C2S_BUY_ITEM_FORM_SHOP", "send": [{"record": {"Result": 0}}, {"id": "S2C_PLAYER_ATTR_SYN",
+               "record": {"Res1TimeOffset": {"now": 0}, "Res2TimeOffset": {"entered": 0}}}]}]})";
   const std::string at = "accounts/a.json: ";
   EXPECT_THAT(TimeFaults("accounts/a.json", account),
               ElementsAre(at + "enter.reply.S2CSynPlayerAlliance.JoinAllianceTime is the literal time 1699000000: give it "
@@ -972,7 +981,9 @@ TEST(SampleIdsChecks, ALiteralTimeStampOrEndTimeAndAHandshakeTimeThatStandsStill
                           at + "rules[1].send[0].record.ServerUnixTimeStamp is {\"entered\":0}: the handshake's time "
                                "must be {\"now\": s}",
                           at + "rules[3].send[0].record.RallyInfo[0].EndTime is the literal time 1700000640: give it as "
-                               "{\"now\": s} or {\"entered\": s}"));
+                               "{\"now\": s} or {\"entered\": s}",
+                          at + "rules[4].send[1].record.Res1TimeOffset is {\"now\":0}: a time offset sent after the "
+                               "entry is {\"entered\": s}"));
 }
 
 // A planted world: Archer (Wolves) and Baron (none), and the own Knight (Iron Wolves) of the enter
