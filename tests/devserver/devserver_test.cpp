@@ -1035,7 +1035,6 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
   dir.Write("pushes.json", R"({"pushes": []})");
   dir.Write("bad_rule.json", R"({"rules": [{"send": []}]})");
   dir.Write("bad_store.json", R"({"store": {"gems": {"price": "$1"}}})");
-  dir.Write("long.txt", std::string(70000, 'a'));
   struct Case {
     const char* json;
     const char* reason;
@@ -1198,9 +1197,6 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
        R"("pushes[0].record.Name.file": "missing.txt" cannot be read below)"},
       {R"({"rules": [{"on": "C2S_READ_MAIL", "send": [{"record": {"x": {"file": 3}}}]}]})",
        R"("rules[0].send[0].record.x.file" is not a text)"},
-      // A text longer than its field carries would go out empty.
-      {R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Attribute": {"Name": {"file": "long.txt"}}}}})",
-       "is 70000 bytes, more than the 65535 a STR field carries"},
       // Closing messages hold their time alone.
       {R"({"rules": [{"on": "C2S_READ_MAIL", "send": [{"close": true, "id": "S2C_EVENT_TRACKER"}]}]})",
        R"("rules[0].send[0].id" is not a key of the description)"},

@@ -107,14 +107,6 @@ class LayVisitor {
     if (f.secret && !times_) return Fail(error_, path, *v, "is a secret field, which no rule reads");
     if constexpr (kIsText<K>) {
       if (!v->is_string()) return Fail(error_, path, *v, "is not a text");
-      // The wire sends a longer text empty.
-      constexpr std::size_t limit =
-          K == WireKind::STR ? engine::wire_limits::kMaxStrBytes : engine::wire_limits::kMaxBigStrBytes;
-      const std::size_t size = v->get_ref<const std::string&>().size();
-      if (size > limit)
-        return Fail(error_, path, *v,
-                    "is " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " a " +
-                        std::string(engine::WireKindTag(K)) + " field carries");
       out = v->get_ref<const std::string&>();
     } else if constexpr (K == WireKind::F32) {
       if (!v->is_number()) return Fail(error_, path, *v, "is not a number");
