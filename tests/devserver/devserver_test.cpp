@@ -779,6 +779,34 @@ TEST_F(DevServerRoad, AReplyOverTheFrameLimitIsNotSentAndTheLogSaysWhy) {
   EXPECT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the next reply still goes";
 }
 
+// A text longer than its field carries goes out empty, as the wire sends it, and the log says so.
+TEST_F(DevServerRoad, ATextLongerThanItsFieldGoesOutEmptyAndTheLogSaysSo) {
+  Start(Parsed(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
+                   "rules": [{"on": "C2S_ARMY_TAG", "send": [{"id": "S2C_ARMY_TAG_RESP", "record": {"Value": 7}}]}]})"));
+  CProtoMessageN32 tag;
+  tag.Value = 1;
+  client_->Send(MSGID::C2S_ARMY_TAG, tag);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the client is there";
+  for (const std::size_t size : {engine::wire_limits::kMaxStrBytes, engine::wire_limits::kMaxStrBytes + 1}) {
+    SCOPED_TRACE(size);
+    const std::size_t lines = server_->log().size();
+    ASSERT_TRUE(server_->Send(nlohmann::json{{"id", "LOGIC_2_CLIENT_ENTER_RESP"},
+                                             {"record", {{"Attribute", {{"Name", std::string(size, 'n')}}}}}}));
+    auto enter = client_->Await(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+    ASSERT_TRUE(enter);
+    const auto reply = client_->Read<CProtoLogic2ClientPickRoleEnterGameResp>(*enter);
+    const bool fits = size <= engine::wire_limits::kMaxStrBytes;
+    EXPECT_EQ(reply.Attribute.Name.value().size(), fits ? size : 0u);
+    const std::vector<std::string> log(server_->log().begin() + static_cast<std::ptrdiff_t>(lines), server_->log().end());
+    const std::string said = "LOGIC_2_CLIENT_ENTER_RESP: \"record.Attribute.Name\" is 65536 bytes, more than the 65535 a "
+                             "STR field carries: it goes out empty";
+    if (fits)
+      EXPECT_THAT(log, Not(Contains(HasSubstr("goes out empty"))));
+    else
+      EXPECT_THAT(log, Contains(said));
+  }
+}
+
 TEST_F(DevServerRoad, NamesEveryClientItAcceptsEvenWithinOnePoll) {
   server_.emplace(devserver::Options{kKey, 0, 5, false}, Existing());
   std::string error;

@@ -231,12 +231,15 @@ void DevServer::Deliver(const Message& message) {
   }
   layers.push_back({&message.record, "record"});
   std::string why;
-  auto bytes = EncodeRecord(message.record_class, layers, SendTimes(Now(), entered_.value_or(account_.server_time)),
-                            message.cut_after, &why);
+  std::vector<std::string> emptied;
+  SendTimes times(Now(), entered_.value_or(account_.server_time));
+  times.emptied = &emptied;
+  auto bytes = EncodeRecord(message.record_class, layers, times, message.cut_after, &why);
   if (!bytes) {
     Log("send of " + g_fnMsgID2Str(message.id) + " dropped: " + why);
     return;
   }
+  for (const std::string& text : emptied) Log(g_fnMsgID2Str(message.id) + ": " + text);
   if (left_map_ && IsMapPush(message.id))
     Log(g_fnMsgID2Str(message.id) + " not sent: the client has left the map");
   else

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,8 @@ struct SendTimes {
   SendTimes(int64_t now_time, int64_t entered_time) : now(now_time), entered(entered_time) {}
   int64_t now;
   int64_t entered;
+  // Where a send notes each text longer than its field carries, which the wire sends empty.
+  std::vector<std::string>* emptied = nullptr;
 };
 // None for request fields, where times and secret fields are refused.
 using Times = std::optional<SendTimes>;

@@ -107,6 +107,13 @@ class LayVisitor {
     if (f.secret && !times_) return Fail(error_, path, *v, "is a secret field, which no rule reads");
     if constexpr (kIsText<K>) {
       if (!v->is_string()) return Fail(error_, path, *v, "is not a text");
+      constexpr std::size_t limit =
+          K == WireKind::STR ? engine::wire_limits::kMaxStrBytes : engine::wire_limits::kMaxBigStrBytes;
+      const std::size_t size = v->get_ref<const std::string&>().size();
+      if (size > limit && times_ && times_->emptied)
+        times_->emptied->push_back("\"" + path + "\" is " + std::to_string(size) + " bytes, more than the " +
+                                   std::to_string(limit) + " a " + std::string(engine::WireKindTag(K)) +
+                                   " field carries: it goes out empty");
       out = v->get_ref<const std::string&>();
     } else if constexpr (K == WireKind::F32) {
       if (!v->is_number()) return Fail(error_, path, *v, "is not a number");
