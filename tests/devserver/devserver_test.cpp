@@ -121,6 +121,13 @@ std::string SampleText(const char* file) {
 
 class DevServerRoad : public ::testing::Test {
  protected:
+  // An army tag request of an account that answers it, and whether its reply came.
+  bool TagAnswered() {
+    CProtoMessageN32 tag;
+    tag.Value = 1;
+    client_->Send(MSGID::C2S_ARMY_TAG, tag);
+    return client_->Await(MSGID::S2C_ARMY_TAG_RESP).has_value();
+  }
   void Start(devserver::Account account, double max_seconds = 5) {
     server_.emplace(devserver::Options{kKey, 0, max_seconds, false}, std::move(account));
     server_->SetClock([this] { return clock_; });
@@ -765,28 +772,21 @@ TEST_F(DevServerRoad, AReplyOverTheFrameLimitIsNotSentAndTheLogSaysWhy) {
   for (const char* name : {"a.wov", "b.wov"}) tables.push_back({{"WovFileName", name}, {"WovData", half}});
   Start(Parsed(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
                    "rules": [{"on": "C2S_ARMY_TAG", "send": [{"id": "S2C_ARMY_TAG_RESP", "record": {"Value": 7}}]}]})"));
-  CProtoMessageN32 tag;
-  tag.Value = 1;
-  client_->Send(MSGID::C2S_ARMY_TAG, tag);
-  ASSERT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the client is there";
+  ASSERT_TRUE(TagAnswered()) << "the client is there";
   ASSERT_TRUE(server_->Send(nlohmann::json{{"id", "LOGIC_2_CLIENT_ENTER_RESP"},
                                            {"record", {{"GameWovArray", {{"GameWov", tables}}}}}}));
   bool said = false;
   for (const std::string& line : server_->log())
     said = said || line.find("send of LOGIC_2_CLIENT_ENTER_RESP refused: its ") != std::string::npos;
   EXPECT_TRUE(said) << (server_->log().empty() ? "" : server_->log().back());
-  client_->Send(MSGID::C2S_ARMY_TAG, tag);
-  EXPECT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the next reply still goes";
+  EXPECT_TRUE(TagAnswered()) << "the next reply still goes";
 }
 
 // A text longer than its field carries goes out empty, as the wire sends it, and the log says so.
 TEST_F(DevServerRoad, ATextLongerThanItsFieldGoesOutEmptyAndTheLogSaysSo) {
   Start(Parsed(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
                    "rules": [{"on": "C2S_ARMY_TAG", "send": [{"id": "S2C_ARMY_TAG_RESP", "record": {"Value": 7}}]}]})"));
-  CProtoMessageN32 tag;
-  tag.Value = 1;
-  client_->Send(MSGID::C2S_ARMY_TAG, tag);
-  ASSERT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the client is there";
+  ASSERT_TRUE(TagAnswered()) << "the client is there";
   for (const std::size_t size : {engine::wire_limits::kMaxStrBytes, engine::wire_limits::kMaxStrBytes + 1}) {
     SCOPED_TRACE(size);
     const std::size_t lines = server_->log().size();
