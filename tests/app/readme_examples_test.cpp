@@ -216,7 +216,8 @@ const Check kChecks[] = {
      "wait screen CTipGetRewardUI",
      {"CPurchaseUI/CVipPrefab/btn_claim button \"Claimed\""}},
     {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_chongzhi", {}, "wait 1\nscreens",
-     {"CFirstRechargeActivityPrefab1000/btn_main", "CFirstRechargeActivityPrefab1000/lb_name label \"Finn\""}},
+     {"CFirstRechargeActivityPrefab1000/btn_main", "CFirstRechargeActivityPrefab1000/lb_name label \"Finn\"",
+      "CFirstRechargeActivityPrefab1000/img_soldier image \"/image/icon/troops/actor_5.png\""}},
     // The alliance.
     {"alliance_join.json", "tap CMainRightDownFunUI/CMainDownFunPrefab/alliance/btn_icon", {}, "wait screen CAllianceListUI\nwait 1",
      {"CAllianceListUI/CAllianceListPrefab/CAllianceListItemPrefab_2/btn_detail_row button \"Falcons / "}},
