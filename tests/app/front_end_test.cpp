@@ -751,9 +751,9 @@ TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
   EXPECT_THAT(TakeOut(), Contains("    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""));
 }
 
-// The whole screen is printed only once more of it changed than stayed: with as many changed as
-// unchanged, the changes alone.
-TEST_F(AppListing, AScreenHalfChangedPrintsItsChangesAndOneMorePrintsItWhole) {
+// A piece is printed whole only once more of it changed than stayed, under its screen's heading:
+// with six of its thirteen lines changed (its heading stays), the changes alone.
+TEST_F(AppListing, APieceHalfChangedPrintsItsChangesAndOneMorePrintsItWhole) {
   auto front = Make({.quiet = true});
   front->AfterFrame();
   TakeOut();
@@ -762,19 +762,16 @@ TEST_F(AppListing, AScreenHalfChangedPrintsItsChangesAndOneMorePrintsItWhole) {
   p.btn_buy->text = "Sold";
   p.lb_title->text = "Closed";
   p.rlb_text->text = "Closed for today";
-  p.btn_grey->text = "Kept";
   for (CListingRowPrefab* row : rows_) row->lb_name->text = "None";
   front->AfterFrame();
   EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("btn_buy button \"Sold\""), HasSubstr("lb_title label \"Closed\""),
                                      HasSubstr("rlb_text rich_label \"Closed for today\""),
                                      HasSubstr("scl_rows[0]/btn_pick button \"None\""),
                                      HasSubstr("row_gas/btn_pick button \"None\""),
-                                     HasSubstr("scl_rows[2]/btn_pick button \"None\""),
-                                     HasSubstr("btn_grey button \"Kept\"")));
+                                     HasSubstr("scl_rows[2]/btn_pick button \"None\"")));
   p.btn_buy->text = "Buy";
   p.lb_title->text = "Shop";
   p.rlb_text->text = "Open";
-  p.btn_grey->text = "Sell";
   for (CListingRowPrefab* row : rows_) row->lb_name->text = "Some";
   p.btn_enter->enabled = true;
   front->AfterFrame();

@@ -1,0 +1,68 @@
+// What the terminal prints as a player moves within a window on the sample accounts: a report
+// picked in the mail window, the mail window's tabs and the chat screen's channels print what
+// changed (the new selection and what it shows), never the rest of the window again.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/front_end_road.h"
+#include "support/shown.h"
+
+namespace {
+
+using namespace ::testing;
+
+class ListingChangesRoad : public test_support::FrontEndRoad {
+ protected:
+  // Runs the command and the frames after it; what the front end printed meanwhile.
+  std::vector<std::string> Printed(const std::string& command, const char* screen = nullptr) {
+    front_->AfterFrame();
+    out_.clear();
+    EXPECT_TRUE(Run(command)) << command;
+    if (screen) EXPECT_TRUE(Pump([&] { return test_support::ScreenShows(eng_, screen); })) << command;
+    Settle();
+    front_->AfterFrame();
+    return out_;
+  }
+  // The lines of what the window shows that the step did not change.
+  static Matcher<std::vector<std::string>> Lacks(std::vector<std::string> parts) {
+    std::vector<Matcher<std::vector<std::string>>> none;
+    for (const std::string& part : parts) none.push_back(Not(Contains(HasSubstr(part))));
+    return AllOfArray(none);
+  }
+};
+
+TEST_F(ListingChangesRoad, PickingAReportPrintsTheNewSelectionAndTheReportOnly) {
+  EnterWithFrontEnd("reports.json");
+  Printed("tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon", "CMailMainUI");
+  const std::vector<std::string> picked = Printed("tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[won]/btn_select");
+  EXPECT_THAT(picked, Contains(AllOf(HasSubstr("/btn_select button \"Attack won / "), HasSubstr("(selected)"))));
+  EXPECT_THAT(picked, Contains(HasSubstr("CMailBattleReportCorpsBattlePrefab/scl_content[4]/lb_sponsor_name label \"Lancer\"")));
+  // The frame, the tabs and the rows the pick left as they were print nothing.
+  EXPECT_THAT(picked, Lacks({"common_side_tab_item_", "CVanoCommonBgPrefab/btn_close", "\"Scout report / 10min ago\"",
+                             "\"Resources arrived / ", "btn_write_mail", "screen CMailMainUI"}));
+}
+
+TEST_F(ListingChangesRoad, AMailTabPrintsItsSelectionItsListAndItsMailOnly) {
+  EnterWithFrontEnd("mailbox.json");
+  Printed("tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon", "CMailMainUI");
+  const std::vector<std::string> tab = Printed("tap CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type");
+  EXPECT_THAT(tab, Contains(HasSubstr("common_side_tab_item_4/btn_type button \"System\" (selected)")));
+  EXPECT_THAT(tab, Contains(HasSubstr("CMailSystemPrefab/scl_content[1]/rlb_content rich_label \"Archer invites you")));
+  EXPECT_THAT(tab, Lacks({"common_side_tab_item_3/btn_type", "common_side_tab_item_5/btn_type",
+                          "CVanoCommonBgPrefab/btn_close button", "CVanoCommonBgPrefab/btn_close_bg"}));
+}
+
+TEST_F(ListingChangesRoad, AChatChannelPrintsItsLinesAndNotTheChatBoxBelow) {
+  EnterWithFrontEnd("chat.json");
+  Printed("tap CMainChatUI/CMainChatPrefab/btn_chat_scl", "CChatMainUI");
+  const std::vector<std::string> channel = Printed("tap CChatMainUI/CChatMainPrefab/common_side_tab_item_2/btn_type");
+  EXPECT_THAT(channel, Contains(HasSubstr("common_side_tab_item_2/btn_type button \"Alliance\" (selected)")));
+  EXPECT_THAT(channel, Contains(HasSubstr("message_rlb rich_label \"Alliance meeting at noon\"")));
+  EXPECT_THAT(channel, Lacks({"CChatMainDownPrefab/elb_input", "CChatMainDownPrefab/btn_send", "CVanoCommonBgPrefab/btn_close_bg",
+                              "piece CChatMainDownPrefab"}));
+}
+
+}  // namespace
