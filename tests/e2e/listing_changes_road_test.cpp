@@ -1,10 +1,15 @@
 // What the terminal prints as a player moves within a window on the sample accounts: a report
 // picked in the mail window, the mail window's tabs and the chat screen's channels print what
-// changed (the new selection and what it shows), never the rest of the window again.
+// changed (the new selection and what it shows), never the rest of the window again; and rows
+// of members the role cache has not heard of yet print no name or figure made from nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/front_end_road.h"
@@ -25,6 +30,22 @@ class ListingChangesRoad : public test_support::FrontEndRoad {
     Settle();
     front_->AfterFrame();
     return out_;
+  }
+  // Runs the command, then frames on the manual clock, each printed, until done holds; every
+  // line printed on the way.
+  std::vector<std::string> PrintedUntil(const std::string& command, const std::function<bool()>& done) {
+    front_->AfterFrame();
+    out_.clear();
+    EXPECT_TRUE(Run(command)) << command;
+    EXPECT_TRUE(Pump([&] {
+      eng_.Advance(1.0 / 60);
+      front_->AfterFrame();
+      return done();
+    })) << command;
+    return out_;
+  }
+  bool Told(std::string_view part) const {
+    return std::any_of(out_.begin(), out_.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
   // The lines of what the window shows that the step did not change.
   static Matcher<std::vector<std::string>> Lacks(std::vector<std::string> parts) {
@@ -63,6 +84,28 @@ TEST_F(ListingChangesRoad, AChatChannelPrintsItsLinesAndNotTheChatBoxBelow) {
   EXPECT_THAT(channel, Contains(HasSubstr("message_rlb rich_label \"Alliance meeting at noon\"")));
   EXPECT_THAT(channel, Lacks({"CChatMainDownPrefab/elb_input", "CChatMainDownPrefab/btn_send", "CVanoCommonBgPrefab/btn_close_bg",
                               "piece CChatMainDownPrefab"}));
+}
+
+// The member tab lists its rows before the role cache has the members' names: until then a row
+// shows neither an empty name nor a level or an offline time counted from nothing (1970), and
+// then the name and the time the server gave; so do the applications' rows.
+TEST_F(ListingChangesRoad, MembersNotYetKnownShowNoNameOrTimeMadeFromNothing) {
+  EnterWithFrontEnd("alliance_officer.json");
+  const std::vector<std::string> members = PrintedUntil("raise ALLIANCE_MAIN_OPEN 2", [&] {
+    return Told("CAllianceMemberItemPrefab_2102/lb_name label \"Carter\"") &&
+           Told("CAllianceMemberItemPrefab_2103/lb_name label \"Dara\"");
+  });
+  EXPECT_THAT(members, Contains(HasSubstr("CAllianceMemberItemPrefab_2102/lb_last_online label \"2h ago\"")));
+  const std::regex made_from_nothing(R"(CAllianceMemberItemPrefab_\d+/(lb_name label ""|exlb_vip ex_label "0"|lb_last_online label "\d{4,}d ago"))");
+  for (const std::string& line : members) EXPECT_FALSE(std::regex_search(line, made_from_nothing)) << line;
+
+  Run("tap CMyAllianceMainUI/CVanoCommonBgPrefab/common_side_tab_item_1/btn_type");
+  ASSERT_TRUE(Pump([&] { return test_support::ScreenShows(eng_, "CAllianceInfoUI"); }));
+  const std::vector<std::string> applicants =
+      PrintedUntil("tap CAllianceInfoUI/CAllianceInfoPrefab_Self/CAllianceMainOpItemPrefab_3/btn_op",
+                   [&] { return Told("CAllianceApplyListItemPrefab_") && Told("lb_name label \"Fenn\""); });
+  const std::regex applicant_from_nothing(R"(CAllianceApplyListItemPrefab_\d+/(lb_name label ""|lb_(develop|kills|power) label "0"))");
+  for (const std::string& line : applicants) EXPECT_FALSE(std::regex_search(line, applicant_from_nothing)) << line;
 }
 
 }  // namespace
