@@ -229,7 +229,7 @@ const Check kChecks[] = {
     // The powers are the chairman's to edit once the alliance window has brought them.
     {"alliance_officer.json", "raise ALLIANCE_PRIVILEGE_UI_OPEN", {"raise ALLIANCE_MAIN_OPEN", "wait screen CMyAllianceMainUI", "wait 1"},
      "wait screen CAlliancePrivilegeUI\nwait 1\nscreens",
-     {"CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] (selected)",
+     {"CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] [cells] (selected)",
       "CAlliancePrivilegeUI/CAlliancePrivilegePrefab/btn_done button \"Done\""},
      "powers"},
     {"alliance_officer.json", "raise ALLIANCE_GIFT_OPEN", {}, "wait 1\nscreens", {"Gift"}},
