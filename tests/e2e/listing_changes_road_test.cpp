@@ -26,7 +26,9 @@ class ListingChangesRoad : public test_support::FrontEndRoad {
     front_->AfterFrame();
     out_.clear();
     EXPECT_TRUE(Run(command)) << command;
-    if (screen) EXPECT_TRUE(Pump([&] { return test_support::ScreenShows(eng_, screen); })) << command;
+    if (screen) {
+      EXPECT_TRUE(Pump([&] { return test_support::ScreenShows(eng_, screen); })) << command;
+    }
     Settle();
     front_->AfterFrame();
     return out_;
