@@ -110,4 +110,17 @@ TEST_F(ListingChangesRoad, MembersNotYetKnownShowNoNameOrTimeMadeFromNothing) {
   for (const std::string& line : applicants) EXPECT_FALSE(std::regex_search(line, applicant_from_nothing)) << line;
 }
 
+// The invitation's link opens the inviting alliance before the role cache has heard of its
+// leader: the leader's name shows once known, never as an empty name first.
+TEST_F(ListingChangesRoad, AnAlliancesLeaderNotYetKnownShowsNoEmptyName) {
+  EnterWithFrontEnd("mailbox.json");
+  Printed("tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon", "CMailMainUI");
+  Printed("tap CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type");
+  const std::vector<std::string> other = PrintedUntil("link CMailMainUI/CMailSystemPrefab/scl_content[1]/rlb_content 2", [&] {
+    return Told("CAllianceOtherInfoUI/CAllianceInfoPrefab_Other/lb_chairman label \"Archer\"");
+  });
+  EXPECT_THAT(other, Contains(HasSubstr("CAllianceInfoPrefab_Other/lb_name label \"Wolves\"")));
+  EXPECT_THAT(other, Not(Contains(HasSubstr("lb_chairman label \"\""))));
+}
+
 }  // namespace
