@@ -204,9 +204,10 @@ TEST_P(ChatCutConfirmation, ComesBackToTheChatBoxOnlyForALineNotEchoed) {
 INSTANTIATE_TEST_SUITE_P(Echo, ChatCutConfirmation, Bool(),
                          [](const TestParamInfo<bool>& info) { return std::string(info.param ? "AfterTheEcho" : "Alone"); });
 
-// A line whose confirmation the relay holds past the wait's time-out: its echo came first, so it
-// went; the time-out says nothing, the late confirmation changes nothing and the chat box stays
-// empty, so that Send posts nothing twice. A line the client cannot send at all stays in the box.
+// The server falls silent from a line's confirmation on, past the wait's time-out: the line's
+// echo came first, so it went; the time-out says nothing, the late confirmation changes nothing
+// and the chat box stays empty, so that Send posts nothing twice. A line the client cannot send
+// at all stays in the box.
 class ChatThroughRelay : public ChatEndToEnd {
  protected:
   void SetUp() override {
@@ -219,7 +220,7 @@ class ChatThroughRelay : public ChatEndToEnd {
 TEST_F(ChatThroughRelay, AnEchoedLineWhoseConfirmationComesLateStaysSent) {
   ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
   ASSERT_TRUE(Screen().IsShowing());
-  relay_->SetFault(test_support::FaultRelay::Fault::Hold, MSGID::S2C_PLAYER_CHAT_RESP);
+  relay_->SetFault(test_support::FaultRelay::Fault::Late, MSGID::S2C_PLAYER_CHAT_RESP);
   Type("Hello there");
   ASSERT_TRUE(Tap(kDown + "2"));
   ASSERT_TRUE(Pump([&] { return relay_->played() && Rows() == 3; })) << "the echo came, the confirmation is held";
@@ -247,6 +248,29 @@ TEST_F(ChatThroughRelay, AnEchoedLineWhoseConfirmationComesLateStaysSent) {
   Type("Once more");
   ASSERT_TRUE(Tap(kDown + "2"));
   EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "Once more") << "a line that cannot go stays";
+}
+
+// A second line sent while the first one's confirmation is late: the late confirmation is the
+// first line's, and the server's refusal of the second gives the second back.
+TEST_F(ChatThroughRelay, ALateConfirmationAnswersItsOwnLineAndTheNextLinesRefusalGivesThatBack) {
+  ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
+  relay_->SetFault(test_support::FaultRelay::Fault::Late, MSGID::S2C_PLAYER_CHAT_RESP);
+  Type("Hello there");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return relay_->played() && Rows() == 3; }));
+  eng_.events().ClearHistory();
+  eng_.Advance(30);
+  Type("Second");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PLAYER_CHAT) == 2; }));
+  Settle();
+  EXPECT_THAT(Tooltips(), IsEmpty()) << "the first line went; the second waits for its answer";
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "");
+  relay_->Release();
+  ASSERT_TRUE(Pump([&] { return Screen().ui_main->last_content == "Second"; }));
+  EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("chat_not_sent")));
+  EXPECT_EQ(Rows(), 3) << "no echo of the refused line";
+  EXPECT_GT(Chat().GetNextTimeCd(1), 0) << "the first line's confirmation set the cooldown";
 }
 
 // The connection ends before a line's echo or after it: before the frame, part-way through it or
