@@ -441,6 +441,12 @@ bool CChatMsgMgr::CheckAndSendChatInfo(int channel, std::string_view text) {
 }
 
 namespace {
+// The channel a confirmation names; none when it came without one.
+std::optional<int> ChannelOf(const CProtoNLogic2ClientChatResp* record) {
+  if (!record || !record->Channel.has_value()) return std::nullopt;
+  return record->Channel.value();
+}
+
 CProtoNClient2LogicChat ChatRecord(int channel, std::string_view text, const std::vector<CChatExParm>& pieces) {
   CProtoNClient2LogicChat record;
   record.Channel = static_cast<uint8_t>(channel);
@@ -478,10 +484,12 @@ bool CChatMsgMgr::SendChatInfo(int channel, std::string_view text, const std::ve
   return true;
 }
 
-std::optional<CChatMsgMgr::PendingLine> CChatMsgMgr::TakeConfirmedLine() {
-  if (pending_lines_.empty()) return std::nullopt;
-  PendingLine line = std::move(pending_lines_.front());
-  pending_lines_.pop_front();
+std::optional<CChatMsgMgr::PendingLine> CChatMsgMgr::TakeConfirmedLine(std::optional<int> channel) {
+  auto it = std::find_if(pending_lines_.begin(), pending_lines_.end(),
+                         [&](const PendingLine& p) { return !channel || p.channel == *channel; });
+  if (it == pending_lines_.end()) return std::nullopt;
+  PendingLine line = std::move(*it);
+  pending_lines_.erase(it);
   if (line.timer) Eng().timers().Cancel(*line.timer);
   return line;
 }
@@ -526,7 +534,7 @@ void CChatMsgMgr::GiveBack(const std::vector<std::string>& lines) {
 void CChatMsgMgr::ConnectionLost() {
   // An echoed line went; the rest are given back in the order sent.
   std::vector<std::string> lines;
-  while (std::optional<PendingLine> line = TakeConfirmedLine())
+  while (std::optional<PendingLine> line = TakeConfirmedLine(std::nullopt))
     if (!line->echoed) lines.push_back(std::move(line->typed));
   GiveBack(lines);
 }
@@ -563,7 +571,7 @@ void CChatMsgMgr::HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record,
   const int64_t next = record->NextTimeCD.value_or(0);
   const bool share = record->LogicType.value_or(0) == static_cast<int>(EChatLogicType::Share);
   // A share is no typed line: it confirms none.
-  const std::optional<PendingLine> line = share ? std::nullopt : TakeConfirmedLine();
+  const std::optional<PendingLine> line = share ? std::nullopt : TakeConfirmedLine(ChannelOf(record));
   if (result != 0 && line && line->echoed) {
     Eng().console().Line("CChatMsgMgr_HandleSendMsgResult: result " + std::to_string(result) +
                          " for a line whose echo came; the line counts as sent");
@@ -586,7 +594,8 @@ void CChatMsgMgr::HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record,
 
 void CChatMsgMgr::HandleSendMsgResultCut(const CProtoNLogic2ClientChatResp* record, int) {
   if (record && record->LogicType.value_or(0) == static_cast<int>(EChatLogicType::Share)) return;
-  if (std::optional<PendingLine> line = TakeConfirmedLine(); line && !line->echoed) GiveBack({line->typed});
+  if (std::optional<PendingLine> line = TakeConfirmedLine(ChannelOf(record)); line && !line->echoed)
+    GiveBack({line->typed});
 }
 
 CChatMsgMgr::MsgList CChatMsgMgr::GetOneMsgList(int channel) const {

@@ -224,8 +224,8 @@ class CChatMsgMgr {
   std::map<int, bool> arr_chat_channel;
   std::vector<CBroadcastMsg> broadcast_msg;
   int64_t silence_time = 0;
-  // A sent line until its confirmation; confirmations answer lines in the order sent, each line's
-  // even after its time-out.
+  // A sent line until its confirmation; the confirmations of a channel answer its lines in the
+  // order sent, each line's even after its time-out.
   struct PendingLine {
     uint64_t serial = 0;
     int channel = 0;
@@ -235,8 +235,9 @@ class CChatMsgMgr {
     bool echoed = false;
     std::optional<int64_t> timer;  // the time-out, until it runs
   };
-  // The line the next confirmation answers, taken off; none when no line waits.
-  std::optional<PendingLine> TakeConfirmedLine();
+  // The line a confirmation of the channel answers (of any channel when it names none), taken
+  // off; none when no such line waits.
+  std::optional<PendingLine> TakeConfirmedLine(std::optional<int> channel);
   // The oldest unechoed line of the record's channel and text, when the record is the role's own
   // typed line, counts as sent.
   void MatchEcho(const CProtoNLogic2ClientSynChat& record);

@@ -173,7 +173,7 @@ TEST_F(Chat, ALineEndsConfirmedOrComesBackWithTheNotice) {
       {"confirmed", [&](int64_t now) { Reply(0, now); }, {}, std::nullopt},
       {"refused in the cooldown", [&](int64_t now) { Reply(5, now + 10); },
        {g_fnStringFormat("chat_send_cd", 10), back}, "hello /e02"},
-      {"refused for its alliance", [&](int64_t) { Reply(2, 0, kAlliance); },
+      {"refused for its alliance", [&](int64_t) { Reply(2, 0); },
        {g_fnStringFormat("EChatErr.AllianceErr"), back}, "hello /e02"},
       {"with a cut confirmation",
        [&](int64_t now) { CutReply(now); },
@@ -299,6 +299,17 @@ TEST_F(Chat, EqualLinesCountOnceEachAndALateConfirmationAnswersItsOwnLine) {
   Reply(3, 0, kTeam);
   EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("EChatErr.TeamErr"), back));
   EXPECT_EQ(Mgr().TakeUnsentLines(), "second");
+
+  // A confirmation answers a line of the channel it names: the world line whose confirmation
+  // never comes leaves the team line's refusal to the team line.
+  eng_.server_clock().Set(kNow + 200);
+  ASSERT_TRUE(SendText(kWorld, "lost answer"));
+  ASSERT_TRUE(SendText(kTeam, "team line"));
+  eng_.events().ClearHistory();
+  Reply(3, 0, kTeam);
+  EXPECT_EQ(Mgr().TakeUnsentLines(), "team line");
+  LoseConnection();
+  EXPECT_EQ(Mgr().TakeUnsentLines(), "lost answer");
 }
 
 TEST_F(Chat, ArrivalsAreListedInDisplayOrderAndTheThirtyFirstTrimsTheChannel) {
