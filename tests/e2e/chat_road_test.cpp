@@ -204,10 +204,6 @@ TEST_P(ChatCutConfirmation, ComesBackToTheChatBoxOnlyForALineNotEchoed) {
 INSTANTIATE_TEST_SUITE_P(Echo, ChatCutConfirmation, Bool(),
                          [](const TestParamInfo<bool>& info) { return std::string(info.param ? "AfterTheEcho" : "Alone"); });
 
-// The server falls silent from a line's confirmation on, past the wait's time-out: the line's
-// echo came first, so it went; the time-out says nothing, the late confirmation changes nothing
-// and the chat box stays empty, so that Send posts nothing twice. A line the client cannot send
-// at all stays in the box.
 class ChatThroughRelay : public ChatEndToEnd {
  protected:
   void SetUp() override {
@@ -217,21 +213,32 @@ class ChatThroughRelay : public ChatEndToEnd {
   }
 };
 
-TEST_F(ChatThroughRelay, AnEchoedLineWhoseConfirmationComesLateStaysSent) {
+// A line's confirmation comes late past the wait's time-out (the server falls silent from it on,
+// or only it is kept back) or comes cut with the connection kept: the line's echo came first, so
+// it went; the time-out says nothing, what comes of the confirmation changes nothing and the chat
+// box stays empty, so that Send posts nothing twice. A line the client cannot send at all stays
+// in the box.
+class ChatConfirmationFault : public ChatThroughRelay,
+                              public WithParamInterface<test_support::FaultRelay::Fault> {};
+
+TEST_P(ChatConfirmationFault, LeavesAnEchoedLineSent) {
+  using Fault = test_support::FaultRelay::Fault;
   ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
   ASSERT_TRUE(Screen().IsShowing());
-  relay_->SetFault(test_support::FaultRelay::Fault::Late, MSGID::S2C_PLAYER_CHAT_RESP);
+  relay_->SetFault(GetParam(), MSGID::S2C_PLAYER_CHAT_RESP);
   Type("Hello there");
   ASSERT_TRUE(Tap(kDown + "2"));
-  ASSERT_TRUE(Pump([&] { return relay_->played() && Rows() == 3; })) << "the echo came, the confirmation is held";
+  ASSERT_TRUE(Pump([&] { return relay_->played() && Rows() == 3; })) << "the echo came, not the confirmation";
   EXPECT_THAT(RowText(2), HasSubstr("Hello there"));
   EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "");
   EXPECT_FALSE(eng_.net().IsInputBlocked()) << "the confirmation blocks no input";
   eng_.events().ClearHistory();
   eng_.Advance(30);
   Settle();
-  relay_->Release();
-  ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("Recv---------------\t" + std::to_string(MSGID::S2C_PLAYER_CHAT_RESP)); }));
+  if (GetParam() != Fault::Cut) {
+    relay_->Release();
+    ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("Recv---------------\t" + std::to_string(MSGID::S2C_PLAYER_CHAT_RESP)); }));
+  }
   Settle();
   EXPECT_THAT(Tooltips(), IsEmpty());
   EXPECT_TRUE(eng_.net().IsConnected());
@@ -249,6 +256,17 @@ TEST_F(ChatThroughRelay, AnEchoedLineWhoseConfirmationComesLateStaysSent) {
   ASSERT_TRUE(Tap(kDown + "2"));
   EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "Once more") << "a line that cannot go stays";
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, ChatConfirmationFault,
+                         Values(test_support::FaultRelay::Fault::Late, test_support::FaultRelay::Fault::Hold,
+                                test_support::FaultRelay::Fault::Cut),
+                         [](const TestParamInfo<test_support::FaultRelay::Fault>& info) {
+                           switch (info.param) {
+                             case test_support::FaultRelay::Fault::Late: return std::string("Late");
+                             case test_support::FaultRelay::Fault::Hold: return std::string("Held");
+                             default: return std::string("Cut");
+                           }
+                         });
 
 // A second line sent while the first one's confirmation is late: the late confirmation is the
 // first line's, and the server's refusal of the second gives the second back.
