@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -428,6 +432,30 @@ TEST_F(Chat, TheSpeakerLineShowsTheVipBadgeDigitsAndTheAllianceIcon) {
   EXPECT_TRUE(list[1]->IsSelf());
   EXPECT_FALSE(list[0]->IsSelf());
   EXPECT_EQ(g_fnGetShowIcon(-2), "/i:/image/icon/alliance/alliance_d1.png/!s15/!p0/!o0|0<");
+}
+
+// The badge shows from VIP 1, with a tens digit from VIP 10.
+TEST_F(Chat, TheVipBadgeHasADigitPerPlaceOfTheLevel) {
+  const struct {
+    int32_t vip;
+    std::vector<std::string> digits;  // none: no badge
+  } cases[] = {
+      {0, {}}, {1, {"1"}}, {9, {"9"}}, {10, {"1", "0"}}, {11, {"1", "1"}}, {20, {"2", "0"}}, {99, {"9", "9"}},
+  };
+  const std::regex digit(R"(/i:/image/vnumber/(\d)\.png/)");
+  int64_t at = kNow;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.vip);
+    CProtoNLogic2ClientSynChat r = ChatLine(kWorld, "x", ++at);
+    r.VipLevel = c.vip;
+    Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, r);
+    const std::string line = Mgr().GetOneMsgList(kWorld).back()->GetSpeakerInfo();
+    std::vector<std::string> shown;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), digit); it != std::sregex_iterator(); ++it)
+      shown.push_back((*it)[1]);
+    EXPECT_EQ(shown, c.digits) << line;
+    EXPECT_EQ(line.find("/image/gui_2/icon_0_v.png") != std::string::npos, !c.digits.empty()) << line;
+  }
 }
 
 TEST_F(Chat, TheDisplayLabelIsTheShownTextOfARichText) {
