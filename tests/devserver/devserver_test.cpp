@@ -404,7 +404,6 @@ constexpr const char* kRemembering = R"({
      "change": [{"append": "spots", "record": {"CoordinateID": {"from_request": "SpotX"}, "SpotX": {"from_request": "SpotX"},
                                                "SpotY": {"from_request": "SpotY"}, "CollectionTime": {"now": 0}}}],
      "send": [{"record": {"Result": 0}}]},
-    {"on": "S2S_COORDINATE_COLLECTION", "send": [{"record": {"Result": 4}}]},
     {"on": "S2S_COORDINATE_OPERATION", "change": [{"remove": "spots", "key": {"from_request": "CoordinateID"}}],
      "send": [{"record": {"Result": 0, "CoordinateID": {"from_request": "CoordinateID"}}}]},
     {"on": "S2S_COORDINATE_OPERATION", "send": [{"record": {"Result": 6}}]},
@@ -500,9 +499,10 @@ TEST_F(RememberingRoad, ASetTakesTheRequestsTextAndTheNextEntryNamesIt) {
   EXPECT_EQ(Enter().PlayerIntro.Intro.value(), "Hold the centre.");
 }
 
-// An append adds the request's record once, its time the moment it was made; a second of the same
-// key and a remove of a key the list lacks change nothing and the next rule answers.
-TEST_F(RememberingRoad, AnAppendAddsARecordOnceAndARemoveTakesOneOutOnce) {
+// An append adds the request's record, its time the moment it was made, and a second of the same
+// key takes the first one's place; a remove takes a record out, and a remove of a key the list
+// lacks changes nothing: the next rule answers.
+TEST_F(RememberingRoad, AnAppendAddsOrReplacesTheRecordOfItsKeyAndARemoveTakesOneOutOnce) {
   Enter();
   clock_ = 12;
   const auto collect = [&](int32_t x, int32_t y) {
@@ -522,13 +522,14 @@ TEST_F(RememberingRoad, AnAppendAddsARecordOnceAndARemoveTakesOneOutOnce) {
   EXPECT_EQ(collect(120, 88), 0);
   using Spot = std::tuple<std::string, int32_t, int32_t, uint32_t>;
   EXPECT_THAT(Spots(), ElementsAre(Spot{"7", 1, 2, 970u}, Spot{"120", 120, 88, 1012u}));
-  EXPECT_EQ(collect(120, 50), 4) << "the list holds key 120";
-  EXPECT_TRUE(Logged(R"(rules[6] passes: "spots" holds a record of key 120 already: nothing changes)"));
+  clock_ = 20;
+  EXPECT_EQ(collect(120, 50), 0);
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"7", 1, 2, 970u}, Spot{"120", 120, 50, 1020u})) << "in the place of key 120";
   EXPECT_EQ(remove("7"), 0);
-  EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 88, 1012u}));
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
   EXPECT_EQ(remove("7"), 6);
-  EXPECT_TRUE(Logged(R"("spots" holds no record of key 7: nothing changes)"));
-  EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 88, 1012u}));
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[7] passes: "spots" holds no record of key 7: nothing changes)"));
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
 }
 
 // A client that comes after another finds what the first changed: the values stay for the server's

@@ -344,8 +344,10 @@ bool ApplyChanges(std::span<const Change> changes, const json& request, const Se
       auto& records = now.get_ref<json::array_t&>();
       auto held = records.begin();
       while (held != records.end() && !(FieldOf(*held, named.key) && KeyText(*FieldOf(*held, named.key)) == wanted)) ++held;
-      if (c.op == Change::Op::Append) {
-        if (held != records.end()) return refuse(c, "holds a record of key " + ShownKey(wanted) + " already");
+      if (c.op == Change::Op::Append && held != records.end()) {
+        *held = std::move(record);
+        change = "gets the record of key " + ShownKey(wanted) + " anew";
+      } else if (c.op == Change::Op::Append) {
         if (records.size() >= static_cast<std::size_t>(game::msgproto::kMaxListCount))
           return refuse(c, "holds as many records as a list carries");
         records.push_back(std::move(record));

@@ -41,9 +41,9 @@ bool CheckValues(NamedValues& values, std::span<const Change* const> changes, co
                  std::string* error);
 
 // Plays a rule's changes on the values, the request (its fields over the rule's defaults) giving
-// what they copy, and times the clock of what they set or append: all of them, or none when one
-// would take a figure below 0 or past what its fields carry, append a key its list holds or
-// remove one it lacks. said gets the log line's text: what changed, or why nothing did.
+// what they copy, and times the clock of what they set or append (an append replaces the record
+// of its key): all of them, or none when one would take a figure below 0 or past what its fields
+// carry, or remove a key its list lacks. said gets the log line's text: what changed, or why nothing did.
 bool ApplyChanges(std::span<const Change> changes, const nlohmann::json& request, const SendTimes& times,
                   NamedValues& values, std::string* said);
 
