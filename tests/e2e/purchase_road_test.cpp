@@ -69,9 +69,9 @@ TEST_F(PurchaseEndToEnd, ADiamondProductIsGrantedByTheServersPushesAndNoLogHolds
   EXPECT_TRUE(server_->failures().empty());
 }
 
-// The purchase sample played through its screens: every figure follows every purchase from what
-// the screens showed before it, the product's card and the second purchase's notice follow the
-// server's count of purchases, and the first purchase opens the first-purchase reward.
+// The purchase sample played through its screens: every figure follows every purchase and reward
+// from what the screens showed before it, the product's card and the second purchase's notice
+// follow the server's count of purchases, and the first purchase opens the first-purchase reward.
 TEST_F(PurchaseEndToEnd, EveryPurchaseMovesTheFiguresFromWhatTheScreensShowed) {
   CLanguageMgr::Get().AddFileByResource("/language/lang_purchase_activities.xml");
   const auto shown = [](const char* path) {
@@ -131,6 +131,14 @@ TEST_F(PurchaseEndToEnd, EveryPurchaseMovesTheFiguresFromWhatTheScreensShowed) {
   EXPECT_EQ(diamonds(), "236");
   EXPECT_THAT(Tooltips(), Contains("Purchase complete: 66 diamonds added."));
   EXPECT_EQ(shown("CPurchaseUI/CPurchasePrefab/lb_points"), "720/2000");
+
+  // VIP 2's reward: 2,000 gold, two metal packs and five speed-up packs.
+  tap("CPurchaseUI/CPurchasePrefab/btn_vip");
+  tap("CPurchaseUI/CVipPrefab/btn_claim");
+  ASSERT_TRUE(Pump([&] { return gold() != "890"; }));
+  EXPECT_EQ(gold(), "2,890");
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(102), 8);
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(2001), 8);
   tap("CPurchaseUI/CVanoCommonBgPrefab/btn_close");
 
   // The first-purchase reward can be collected now: its hero, 500 gold and three speed-up packs.
@@ -138,10 +146,10 @@ TEST_F(PurchaseEndToEnd, EveryPurchaseMovesTheFiguresFromWhatTheScreensShowed) {
   tap("CRechargeActivityUI/CRechargeFundActivityPrefab/scl_activity[First purchase reward]/btn_select");
   EXPECT_EQ(shown("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/btn_main"), "Collect");
   tap("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/btn_main");
-  ASSERT_TRUE(Pump([&] { return gold() != "890"; }));
-  EXPECT_EQ(gold(), "1,390");
+  ASSERT_TRUE(Pump([&] { return gold() != "2,890"; }));
+  EXPECT_EQ(gold(), "3,390");
   EXPECT_EQ(shown("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/btn_main"), "Collected");
-  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(2001), 6) << "three from the pack, three from the reward";
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(2001), 11) << "the pack's three, VIP 2's five, the reward's three";
   EXPECT_TRUE(server_->failures().empty());
 }
 
