@@ -5,7 +5,8 @@
 // what it opened, answers dialogs and touches what the map and the city show. It fails naming the screen and control of
 // each shown text that is a key without a dictionary row or still holds a placeholder, each
 // request that the account's local server had no answer for, each script error and each
-// developer line of a missing recharge row or an unmade timer.
+// developer line of a missing recharge row or an unmade timer, and each record refused for a figure
+// that its declaration does not allow.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
     // The tutorial accounts are walked with the tutorial off, which would hold every other tap.
     if (GetParam() == "new_role" || GetParam() == "tutorial_resume") env.push_back("CLIENT_GUIDE_ENABLE=0");
     std::string error;
-    child_ = app::ChildProcess::Start(CLIENT_PROGRAM, {"--filter", "devserver:", "--filter", "script error", "--filter", "preparepay failed", "--filter", "has no frame timer"}, env, &error);
+    child_ = app::ChildProcess::Start(CLIENT_PROGRAM, {"--filter", "devserver:", "--filter", "script error", "--filter", "preparepay failed", "--filter", "has no frame timer", "--filter", "Recv out-of-range record"}, env, &error);
     ASSERT_TRUE(child_) << error;
   }
 
@@ -251,7 +252,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
 
   void Check(const std::string& line) {
     // Script errors, and developer lines that normal play never prints.
-    for (const char* fault : {"script error", "preparepay failed", "has no frame timer"})
+    for (const char* fault : {"script error", "preparepay failed", "has no frame timer", "Recv out-of-range record"})
       if (line.find(fault) != std::string::npos) faults_.insert(line);
     if (line.rfind("devserver: ", 0) == 0 &&
         (line.find(", but no rule answers it") != std::string::npos || line.find("has no summary in") != std::string::npos))
