@@ -6,7 +6,7 @@
 // each shown text that is a key without a dictionary row or still holds a placeholder, each
 // button that lists no word saying what it does, each request that the account's local server
 // had no answer for, each script error and each developer line of a missing recharge row or an
-// unmade timer.
+// unmade timer, and each record refused for a figure that its declaration does not allow.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -229,7 +229,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
     // The tutorial accounts are walked with the tutorial off, which would hold every other tap.
     if (GetParam() == "new_role" || GetParam() == "tutorial_resume") env.push_back("CLIENT_GUIDE_ENABLE=0");
     std::string error;
-    child_ = app::ChildProcess::Start(CLIENT_PROGRAM, {"--filter", "devserver:", "--filter", "script error", "--filter", "preparepay failed", "--filter", "has no frame timer"}, env, &error);
+    child_ = app::ChildProcess::Start(CLIENT_PROGRAM, {"--filter", "devserver:", "--filter", "script error", "--filter", "preparepay failed", "--filter", "has no frame timer", "--filter", "Recv out-of-range record"}, env, &error);
     ASSERT_TRUE(child_) << error;
   }
 
@@ -253,7 +253,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
 
   void Check(const std::string& line) {
     // Script errors, and developer lines that normal play never prints.
-    for (const char* fault : {"script error", "preparepay failed", "has no frame timer"})
+    for (const char* fault : {"script error", "preparepay failed", "has no frame timer", "Recv out-of-range record"})
       if (line.find(fault) != std::string::npos) faults_.insert(line);
     if (line.rfind("devserver: ", 0) == 0 &&
         (line.find(", but no rule answers it") != std::string::npos || line.find("has no summary in") != std::string::npos))
