@@ -159,8 +159,10 @@ struct FacilitySetup {
 };
 
 // The four detectors. A range detector follows an actor or team (or stays at a point) and
-// reports actors, or their teams, that come within the radius; a grid detector reports an actor
-// moving onto cells that fail its test; an arrive detector reports an actor reaching one cell.
+// reports actors that come within the radius, or teams whose soldiers still standing stand about
+// a place within it (the mean of their positions less their places in the formation); a grid
+// detector reports an actor moving onto cells that fail its test; an arrive detector reports an
+// actor reaching one cell.
 enum class DetectorKind : int { ActorInRange = 0, TeamInRange = 1, ActorGrid = 2, ActorArriveGrid = 3 };
 struct DetectorSetup {
   DetectorKind kind = DetectorKind::ActorInRange;

@@ -2,7 +2,8 @@
 // opening guide's dialogue and highlighted task button, the tutorial battle of guide 170 played
 // by touches (send the army, move it, trace the line, mark a tower) up to the win and back on the
 // main screen, then the last guide 180; the local server hears each guide's start and
-// finish in order and nothing of the battle.
+// finish in order and nothing of the battle. A lost battle is said to be lost and fought again,
+// and what is left of an army that lost soldiers still follows the hand to the win.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "game/script/battle/client/battle_client.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_facility.h"
+#include "game/script/battle/logic_team.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_battle_mgr.h"
@@ -106,9 +108,8 @@ class TutorialBattleRoad : public test_support::FrontEndRoad {
     EXPECT_FALSE(Showing("CMainRightDownFunUI"));
   }
 
-  // A try of the battle, as the hand asks for it: the army lands where the hand points, walks to
-  // the formation position and takes up the traced line.
-  void PlayToTheLine() {
+  // A try of the battle, as the hand asks for it: the army lands where the hand points.
+  void Land() {
     for (int id : {EVTID::GUIDE_PLAYER_TEAM_CREATED, EVTID::GUIDE_PLAYER_IN_FORMATION_POSITION,
                    EVTID::GUIDE_PLAYER_FORMATING_COMPLETED, EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED,
                    EVTID::GUIDE_PLAYER_SET_FOCUS, EVTID::GUIDE_BATTLE_SUCCEEDED})
@@ -116,14 +117,31 @@ class TutorialBattleRoad : public test_support::FrontEndRoad {
     const auto [sx, sy] = Road(guide_battle::kSendArmyPoint);
     ASSERT_TRUE(Run("touch " + Screen(sx, sy)));
     ASSERT_TRUE(Within(3, [&] { return Once(EVTID::GUIDE_PLAYER_TEAM_CREATED); }));
+  }
+
+  // It walks to the formation position and takes up the traced line. Only a drag along the line
+  // is taken for it: a touch is not, neither at the line's middle nor 200 pixels beside it.
+  void WalkAndTrace() {
     const auto [fx, fy] = Road(guide_battle::kFormationPosition);
     ASSERT_TRUE(Within(1, [&] { return g_game_client->guide_battle_mgr->input_mode() == CGuideBattleMgr::EInputMode::Free; }));
     ASSERT_TRUE(Run("touch " + Screen(fx, fy)));
     ASSERT_TRUE(Within(20, [&] { return Once(EVTID::GUIDE_PLAYER_IN_FORMATION_POSITION); }));
     const auto [ax, ay] = Road(guide_battle::kFormationLineFirst);
     const auto [bx, by] = Road(guide_battle::kFormationLineLast);
+    ASSERT_TRUE(Run("touch " + Screen((ax + bx) / 2, (ay + by) / 2)));
+    ASSERT_TRUE(Run("touch 800 360"));
+    Within(0.5, [] { return false; });
+    EXPECT_EQ(Raised(EVTID::GUIDE_PLAYER_FORMATING_COMPLETED), before_try_[EVTID::GUIDE_PLAYER_FORMATING_COMPLETED])
+        << "a touch is no trace of the line";
+    EXPECT_EQ(g_game_client->guide_battle_mgr->input_mode(), CGuideBattleMgr::EInputMode::Formating);
     ASSERT_TRUE(Run("drag " + Screen(ax, ay) + " " + Screen(bx, by)));
     ASSERT_TRUE(Within(1, [&] { return Once(EVTID::GUIDE_PLAYER_FORMATING_COMPLETED); }));
+  }
+
+  void PlayToTheLine() {
+    Land();
+    if (HasFatalFailure()) return;
+    WalkAndTrace();
   }
 
   // Then it fires on the first tower and a left tower is marked; the gate falls and the army
@@ -131,6 +149,10 @@ class TutorialBattleRoad : public test_support::FrontEndRoad {
   void PlayToTheWin() {
     PlayToTheLine();
     if (HasFatalFailure()) return;
+    FireMarkAndWin();
+  }
+
+  void FireMarkAndWin() {
     ASSERT_TRUE(Within(30, [&] { return Once(EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED); }));
     ASSERT_TRUE(Within(1, [&] { return g_game_client->guide_battle_mgr->input_mode() == CGuideBattleMgr::EInputMode::Focus; }));
     const auto* tower = dynamic_cast<CLogicFacility*>(g_fnGetBattleFieldInstance()->GetObjectByIndex(1001));
@@ -187,6 +209,12 @@ TEST_F(TutorialBattleRoad, ALostTutorialBattleIsFoughtAgainAndTheWinReachesTheLa
     for (CLogicActor* actor : lost->GetPlayerTeamByIndex(1)->GetActorArray()) actor->Dead();
   });
   ASSERT_TRUE(Within(5, [&] { return Raised(EVTID::GUIDE_BATTLE_FAILED) == 1; }));
+  // The advisor says the battle is lost; it starts again once the player has read it.
+  ASSERT_TRUE(Within(3, [&] { return Showing("CGuideTalkUI"); })) << Ids();
+  EXPECT_THAT(test_support::TextAt("CGuideTalkUI/CGuideTalkLeftPrefab/2"), HasSubstr("the battle is lost"));
+  Within(2, [] { return false; });
+  EXPECT_EQ(Raised(EVTID::GUIDE_BATTLE_START), 1) << "not before the word is read";
+  ASSERT_TRUE(Run("tap CGuideTalkUI/CGuideTalkLeftPrefab/5"));
   ASSERT_TRUE(Within(5, [&] {
     const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
     return field && field->IsBattleStarted() && !field->GetPlayerTeamByIndex(1) && Raised(EVTID::GUIDE_BATTLE_START) == 2;
@@ -199,6 +227,32 @@ TEST_F(TutorialBattleRoad, ALostTutorialBattleIsFoughtAgainAndTheWinReachesTheLa
   ASSERT_TRUE(Within(10, [&] { return InMain() && GuideReports().size() == 6; })) << Ids();
   EXPECT_THAT(GuideReports(),
               ElementsAre("start 10", "finish 10", "start 170", "finish 170", "start 180", "finish 180"));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// Four soldiers fall out of the towers' reach, right after the landing: the lower row alone is
+// left, whose places in the formation lie far from its middle. It still reaches the formation
+// position where the hand points, takes up the line and wins.
+TEST_F(TutorialBattleRoad, TheLowerRowAloneFollowsTheHandToTheWin) {
+  IntoTheBattle();
+  if (HasFatalFailure()) return;
+  Land();
+  if (HasFatalFailure()) return;
+  CLogicTeam* army = g_fnGetBattleFieldInstance()->GetPlayerTeamByIndex(1);
+  ASSERT_NE(army, nullptr);
+  ASSERT_EQ(army->GetActorCount(), 6);
+  double lowest = 0;
+  for (const CLogicActor* soldier : army->GetActorArray()) lowest = std::max(lowest, std::get<1>(soldier->GetPosition()));
+  eng_.Call("fall", [&] {
+    for (CLogicActor* soldier : army->GetActorArray())
+      if (std::get<1>(soldier->GetPosition()) < lowest - 1) soldier->Dead();
+  });
+  ASSERT_TRUE(Within(1, [&] { return army->GetActorCount() == 2; }));
+  WalkAndTrace();
+  if (HasFatalFailure()) return;
+  FireMarkAndWin();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Within(10, [&] { return InMain() && GuideReports().size() == 6; })) << Ids();
   EXPECT_TRUE(server_->failures().empty());
 }
 
