@@ -123,14 +123,14 @@ class Reader {
     if (node.attribute("fn")) a.call = Call(node, false);
     else if (HasArgs(node)) throw Fault{Here("an action without a function has arguments")};
     for (pugi::xml_node c : node.children("until")) a.until.push_back(Call(c, true));
-    for (pugi::xml_node c : node.children("skip_if")) a.skip_if.push_back(Call(c, true));
+    for (pugi::xml_node c : node.children("done_if")) a.done_if.push_back(Call(c, true));
     return a;
   }
 
   // An action's own children that are no argument of its function.
   static bool IsStepPart(pugi::xml_node c) {
     const std::string_view n = c.name();
-    return n == "until" || n == "skip_if";
+    return n == "until" || n == "done_if";
   }
 
   static bool HasArgs(pugi::xml_node node) {

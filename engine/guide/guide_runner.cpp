@@ -194,7 +194,10 @@ void GuideRunner::AddWaits(FrameWait& wait) const {
 
 bool GuideRunner::Polling() const {
   if (!Ready() || running_) return false;
-  if (current_) return !guides_[current_->guide].actions[current_->action].until.empty();
+  if (current_) {
+    const GuideAction& a = guides_[current_->guide].actions[current_->action];
+    return !a.until.empty() || !a.done_if.empty();
+  }
   return std::any_of(guides_.begin(), guides_.end(), [this](const GuideInfo& g) {
     return !g.start_event && !IsFinished(g.id) && (!g.after || IsFinished(*g.after));
   });
@@ -249,7 +252,7 @@ void GuideRunner::OnEvent(int id) {
 }
 
 void GuideRunner::Start(std::size_t guide) {
-  current_ = Current{guide, 0, false, false, false, false};
+  current_ = Current{guide, 0, false, false, false};
   engine_.events().Raise(GE_GUIDE_START, guides_[guide].id);
   StartAction();
 }
@@ -258,19 +261,16 @@ void GuideRunner::StartAction() {
   const GuideInfo& g = guides_[current_->guide];
   const int index = current_->action;
   current_->event_seen = current_->back_seen = false;
-  const GuideAction& a = g.actions[static_cast<std::size_t>(index)];
-  // What the action is there for is done already: it starts and finishes like any other, so that
-  // the action indices keep their meaning, but it calls nothing and waits for nothing.
-  const bool skipped = !a.skip_if.empty() && Holds(a.skip_if);
-  current_->skipped = skipped;
   engine_.events().Raise(GE_GUIDE_ACTION_START, index);
   if (action_start_to_manager_ && event_callback_) event_callback_(GE_GUIDE_ACTION_START, EventArgs{index, 0, {}});
-  if (a.call && !skipped) Invoke(*a.call);
+  const GuideAction& a = g.actions[static_cast<std::size_t>(index)];
+  if (a.call) Invoke(*a.call);
 }
 
 bool GuideRunner::ActionDone() const {
-  if (current_->skipped) return true;
   const GuideAction& a = guides_[current_->guide].actions[current_->action];
+  // What the action is there for may be done by other means: it waits no longer.
+  if (!a.done_if.empty() && Holds(a.done_if)) return true;
   return (!a.until_event || current_->event_seen) && Holds(a.until);
 }
 

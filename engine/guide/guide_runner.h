@@ -90,7 +90,6 @@ class GuideRunner {
     bool event_seen = false;
     bool back_seen = false;
     bool end_seen = false;
-    bool skipped = false;
   };
   void OnEvent(int id);
   bool Holds(const std::vector<GuideCall>& calls) const;
