@@ -44,8 +44,9 @@ enum SelectableFlag : uint32_t {
   kSelectUntargetable = 1u << 1,  // never chosen by hostile camps
   kSelectInvisible = 1u << 2,     // unseen by hostile camps
 };
-// Reasons that can stop an actor moving; it may move while none is set.
-enum class MoveRestriction : int { Physical = 0, Skill = 1, Count };
+// Reasons that can stop an actor moving; it may move while none is set. Held: the game holds it
+// in place for a while, outside the battle's own rules.
+enum class MoveRestriction : int { Physical = 0, Skill = 1, Held = 2, Count };
 
 // Attribute indexes: the first ten are the initial attributes a team or facility is created with.
 enum Attribute : int {

@@ -3,7 +3,8 @@
 // by touches (send the army, move it, trace the line, mark a tower) up to the win and back on the
 // main screen, then the last guide 180; the local server hears each guide's start and
 // finish in order and nothing of the battle. A lost battle is said to be lost and fought again,
-// and what is left of an army that lost soldiers still follows the hand to the win.
+// what is left of an army that lost soldiers still follows the hand to the win, and the first
+// campaign mission's lesson after the tutorial goes past the hero its slot already holds.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "app/front_end.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/client/battle_client.h"
 #include "game/script/battle/logic_actor.h"
@@ -30,7 +32,9 @@
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_battle_mgr.h"
 #include "game/script/guide/guide_mgr.h"
+#include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_camera.h"
+#include "game/script/pve/pve_battle_mgr.h"
 #include "support/front_end_road.h"
 #include "support/raised_count.h"
 #include "support/shown.h"
@@ -254,6 +258,40 @@ TEST_F(TutorialBattleRoad, TheLowerRowAloneFollowsTheHandToTheWin) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(Within(10, [&] { return InMain() && GuideReports().size() == 6; })) << Ids();
   EXPECT_TRUE(server_->failures().empty());
+}
+
+// After the whole tutorial the first campaign mission's preparation: the role's one hero is in the
+// first slot already (the tutorial battle put it there), so the lesson goes past the slot and
+// highlights the fight button at once, with no hero list over it, and a touch at the highlight
+// reaches the button.
+TEST_F(TutorialBattleRoad, AfterTheTutorialTheFirstMissionsLessonGoesPastTheHeroItsSlotHolds) {
+  IntoTheBattle();
+  if (HasFatalFailure()) return;
+  PlayToTheWin();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Within(10, [&] { return InMain() && GuideReports().size() == 6; })) << Ids();
+  ASSERT_TRUE(g_game_client->pve_battle_mgr->GetSelectedHeroId(1).has_value());
+  ASSERT_TRUE(Run("raise PVE_MAIN_OPEN 0"));
+  ASSERT_TRUE(Within(5, [&] { return Showing("CPveMainUI"); })) << Ids();
+  ASSERT_TRUE(Run("tap CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+  ASSERT_TRUE(Within(5, [&] { return Showing("CPveMissionUI"); })) << Ids();
+  ASSERT_TRUE(Run("tap CPveMissionUI/CPveMissionPrefab/6"));
+  ASSERT_TRUE(Within(10, [&] { return Showing("CBattlePrepareUI"); })) << Ids();
+  const engine::GuideRunner& runner = eng_.guide();
+  ASSERT_TRUE(Within(3, [&] { return runner.CurrentId() == 30 && runner.CurrentActionIndex() == 3; }))
+      << runner.CurrentId() << ":" << runner.CurrentActionIndex();
+  const auto* indicator = dynamic_cast<const CGuideIndicatorUI*>(CUIManage::Singleton().GetUIController(CGuideIndicatorUI::kTypeName));
+  ASSERT_TRUE(Within(1, [&] { return indicator && indicator->IsShowing() && indicator->ui_main->mask_info; }));
+  const CGuideMaskInfo& highlight = *indicator->ui_main->mask_info;
+  EXPECT_EQ(highlight.path, "CBattlePrepareUI/CBattlePrepareFirePrefab/1");
+  EXPECT_FALSE(Showing("CBattlePrepareSelectUI"));
+  // Nothing covers the highlight, and the way out stays hidden as in the lesson's usual road: a
+  // touch at the highlight's centre reaches the fight button, which asks the server to start.
+  EXPECT_FALSE(test_support::ControlShows("CBattlePrepareUI/CBattlePrepareExitPrefab/1"));
+  const int starts = server_->CountOf(MSGID::C2S_PVE_BATTLE_START);
+  ASSERT_TRUE(Run("touch " + std::to_string(std::lround(highlight.x + highlight.w / 2)) + " " +
+                  std::to_string(std::lround(highlight.y + highlight.h / 2))));
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PVE_BATTLE_START) == starts + 1; })) << Ids();
 }
 
 }  // namespace
