@@ -122,6 +122,18 @@ bool Ticked(const ShownEntry& before, const ShownEntry& now) {
   return true;
 }
 
+// The piece an entry belongs to: a piece's heading and its controls share the heading's key; a
+// screen's heading and what stands beside the pieces (a dialog's lines) share "".
+std::string PieceKey(const ShownEntry& entry) {
+  if (!entry.piece.empty()) return entry.piece;
+  return entry.key.rfind("piece ", 0) == 0 ? entry.key : "";
+}
+
+// How many of a piece's entries show now, and of those how many changed or came; how many went.
+struct Tally {
+  std::size_t now = 0, changed = 0, gone = 0;
+};
+
 }  // namespace
 
 void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::vector<ShownEntry>& now) {
@@ -164,19 +176,32 @@ void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::ve
     for (const auto& [key, entry] : was->second.by_key)
       if (!fresh.by_key.count(key)) gone.insert(entry);
     if (changed.empty() && gone.empty()) continue;
-    if (changed.size() + gone.size() > fresh.entries.size() - changed.size()) {
-      for (const ShownEntry* entry : fresh.entries) print(*entry);
-      continue;
+    // A piece of which more changed than stayed prints whole, under its screen's heading; the
+    // other pieces their changes.
+    std::map<std::string, Tally> pieces;
+    for (const ShownEntry* entry : fresh.entries) {
+      Tally& t = pieces[PieceKey(*entry)];
+      ++t.now;
+      t.changed += changed.count(entry);
     }
+    for (const ShownEntry* entry : gone) ++pieces[PieceKey(*entry)].gone;
+    std::set<std::string> whole;
+    bool heading = false;
+    for (const auto& [key, t] : pieces)
+      if (t.now > 0 && t.changed + t.gone > t.now - t.changed) {
+        whole.insert(key);
+        heading = heading || was->second.by_key.count(key) > 0;
+      }
+    if (heading && screen != "dialog") out_("screen " + screen);
     // In listing order.
     for (const ShownEntry* entry : fresh.entries)
-      if (changed.count(entry)) print(*entry);
-    // What went with its piece goes without a line of its own; what went with its row goes
-    // as the row's one line.
+      if (entry->key.rfind("screen ", 0) != 0 && (whole.count(PieceKey(*entry)) || changed.count(entry))) print(*entry);
+    // What went with its piece goes without a line of its own, and so does what went from a piece
+    // printed whole; what went with its row goes as the row's one line.
     std::set<std::string> rows_now, rows_told;
     for (const ShownEntry* entry : fresh.entries) rows_now.insert(entry->rows.begin(), entry->rows.end());
     for (const ShownEntry* entry : was->second.entries) {
-      if (!gone.count(entry)) continue;
+      if (!gone.count(entry) || whole.count(PieceKey(*entry))) continue;
       if (!entry->piece.empty() && !fresh.by_key.count(entry->piece)) continue;
       const std::string& line = entry->lines.front();
       const std::string indent = Indent(line);
@@ -187,8 +212,8 @@ void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::ve
           out_(indent.substr(0, indent.size() - 2 * (entry->rows.end() - row)) + *row + " gone");
         continue;
       }
-      const bool heading = entry->key.rfind("piece ", 0) == 0;
-      out_(indent + (heading ? line.substr(indent.size()) : entry->key) + " gone");
+      const bool piece = entry->key.rfind("piece ", 0) == 0;
+      out_(indent + (piece ? line.substr(indent.size()) : entry->key) + " gone");
     }
   }
 }

@@ -4,8 +4,9 @@
 // rows of each list under each tab, the whole main overlay) and every link of its texts, closes
 // what it opened, answers dialogs and touches what the map and the city show. It fails naming the screen and control of
 // each shown text that is a key without a dictionary row or still holds a placeholder, each
-// request that the account's local server had no answer for, each script error and each
-// developer line of a missing recharge row or an unmade timer.
+// button that lists no word saying what it does, each request that the account's local server
+// had no answer for, each script error and each developer line of a missing recharge row or an
+// unmade timer.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 
 #include "app/child_process.h"
 #include "engine/lang/dictionary.h"
+#include "support/button_words.h"
 #include "support/readme_examples.h"
 #include "support/temp_dir.h"
 
@@ -258,6 +260,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
       faults_.insert(line.substr(11));
     for (const Shown& s : ShownIn(line))
       if (auto fault = FaultOf(s)) faults_.insert(s.path + " " + s.kind + " \"" + s.text + "\" " + *fault);
+    if (const auto button = test_support::WordlessButton(line)) faults_.insert(*button + " lists no word: " + line);
   }
 
   // The key under which a control counts as done: a list row beyond the first few of a screen

@@ -165,6 +165,44 @@ TEST_F(MailWindow, ASystemMailsClaimTurnsGreyAndAChoiceHidesItsButtons) {
 
 }
 
+// An invitation keeps its buttons while a refusal tells its reason; once answered it says how,
+// where the buttons stood, above its content shown again.
+TEST_F(MailWindow, AnAnswerRefusedTellsWhyAndOneTakenSaysHowTheInvitationWasAnswered) {
+  File(Record("9", 15000, kNow - 10));
+  Open();
+  const std::string view = "CMailMainUI/CMailSystemPrefab/";
+  EXPECT_TRUE(ui_touch::Lookup(view + "btn_yes")->visible);
+  EXPECT_FALSE(ui_touch::Lookup(view + "lb_answered")->visible);
+  ASSERT_TRUE(Tap(view + "btn_yes"));
+  CProtoS2CProcessMailResp refused;
+  refused.Result = static_cast<int>(EMailErr::AlreadyExecuted);
+  refused.MailId = "9";
+  refused.Choice = 1;
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_PROCESS_MAIL_RESP, refused);
+  eng_.net().CancelAllMasks();
+  eng_.Advance(0);
+  EXPECT_THAT(Tooltips(), ElementsAre("That mail was answered already"));
+  EXPECT_TRUE(ui_touch::Lookup(view + "btn_yes")->visible);
+  EXPECT_TRUE(ui_touch::Lookup(view + "btn_no")->visible);
+  EXPECT_FALSE(ui_touch::Lookup(view + "lb_answered")->visible);
+
+  ASSERT_TRUE(Tap(view + "btn_no"));
+  CProtoS2CProcessMailResp taken;
+  taken.Result = 0;
+  taken.MailId = "9";
+  taken.Choice = 0;
+  Arrive(MSGID::S2C_PROCESS_MAIL_RESP, taken);
+  eng_.net().CancelAllMasks();
+  eng_.Advance(0);
+  EXPECT_FALSE(ui_touch::Lookup(view + "btn_yes")->visible);
+  EXPECT_FALSE(ui_touch::Lookup(view + "btn_no")->visible);
+  const engine::Control* answered = ui_touch::Lookup(view + "lb_answered");
+  EXPECT_TRUE(answered->visible);
+  EXPECT_EQ(answered->text, "You answered No.");
+  EXPECT_EQ(Window().mail_info_frame->scl_content->list()->Count(), 2) << "its title and content again";
+}
+
 TEST_F(MailWindow, AnAllianceMailTranslatesAndASecondTapShowsTheOriginal) {
   CProtoMailInfo a = Record("9", 30001, kNow - 10);
   a.ContentText = "Gather at dawn /l:x/dg_open_url('https://evil.example')<";
