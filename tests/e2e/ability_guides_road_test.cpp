@@ -107,6 +107,23 @@ class AbilityGuidesRoad : public test_support::FrontEndRoad {
     CLogicActor* hurt = Field().GetPlayerTeamByIndex(1)->GetActorArray().front();
     eng_.Call("hurt", [&] { hurt->SetHP(hurt->GetMaxHP() / 2); });
   }
+  // The first mission's lesson: its hero picked through the highlighted slot, its battle started.
+  void FireTheFirstMission() {
+    Prepare(1);
+    ASSERT_TRUE(WhenAt("30:0")) << At();
+    ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1"));
+    ASSERT_TRUE(WhenAt("30:1")) << At();
+    ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[0]/10"));
+    ASSERT_TRUE(WhenAt("30:3")) << At();
+    Fire();
+  }
+  // The first mission's enemy squad.
+  CLogicTeam& Enemy() { return *dynamic_cast<CLogicTeam*>(Field().GetObjectByIndex(9001)); }
+  // Whether the lesson holds every soldier of the team in its place.
+  static bool Held(const CLogicTeam& team) {
+    const std::vector<CLogicActor*> soldiers = team.GetActorArray();
+    return !soldiers.empty() && std::none_of(soldiers.begin(), soldiers.end(), [](const CLogicActor* a) { return a->GetCanMove(); });
+  }
   // Every enemy falls; the result screen leads back out of the battle.
   void Win() {
     eng_.Call("enemies fall", [&] {
@@ -157,6 +174,18 @@ TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoin
   ASSERT_TRUE(WhenAt("30:9")) << At();
   EXPECT_THAT(Open({A::FocusTarget, A::HoldingArmy}), ::testing::ElementsAre(true, false));
   TalkThrough();
+  // The enemy has held its place while the lesson taught, though it sees the army; once the talk
+  // has closed, the mark ends the hold before the lesson does.
+  ASSERT_TRUE(WhenAt("30:10")) << At();
+  CLogicTeam& enemy = Enemy();
+  EXPECT_TRUE(Held(enemy));
+  const auto [ex, ey, ez] = enemy.GetActorArray().front()->GetPosition();
+  (void)ez;
+  EXPECT_EQ(std::pair(ex, ey), std::pair(1500.0, 480.0)) << "where the level put it";
+  ASSERT_TRUE(front_->Run("touch " + Screen(ex, ey)));
+  ASSERT_TRUE(Within(1, [&] { return !Held(enemy); }));
+  EXPECT_EQ(At(), "30:10");
+  EXPECT_NE(Field().GetPlayerTeamByIndex(1)->GetActorArray().front()->GetMarkTarget(), nullptr);
   ASSERT_TRUE(WhenAt("30:12", 5)) << At();
   EXPECT_FALSE(g_fnAbilityEnabled(A::HoldingArmy)) << "until the guide ends";
   TalkThrough();
@@ -353,13 +382,7 @@ TEST_F(HighlightTouchRoad, EveryHighlightOfTheFirstBattlesTakesATouchAtItsListed
 // the abilities it guards open, and nothing of it stays over the result screen.
 TEST_F(AbilityGuidesRoad, ALessonItsBattleEndsFirstIsPassedAndLeavesTheResultFree) {
   EnterWithFrontEnd("first_campaign.json");
-  Prepare(1);
-  ASSERT_TRUE(WhenAt("30:0")) << At();
-  ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1"));
-  ASSERT_TRUE(WhenAt("30:1")) << At();
-  ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[0]/10"));
-  ASSERT_TRUE(WhenAt("30:3")) << At();
-  Fire();
+  FireTheFirstMission();
   Land();
   ASSERT_TRUE(WhenAt("30:7")) << At();
   ASSERT_TRUE(Showing("CGuideTalkUI"));
@@ -383,6 +406,37 @@ TEST_F(AbilityGuidesRoad, ALessonItsBattleEndsFirstIsPassedAndLeavesTheResultFre
   ASSERT_TRUE(Within(3, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/0"); }));
   ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
   ASSERT_TRUE(Within(10, [&] { return Showing("CPveMainUI"); })) << Ids();
+}
+
+// The lesson holds the first mission's enemy in its place from the start of the battle while it
+// teaches, though the enemy sees the army across the field. Left unmarked, the enemy is let go when
+// the lesson ends: it comes on and the army beats it, with no further touch.
+TEST_F(AbilityGuidesRoad, TheEnemyTheLessonHeldUnmarkedComesOnWhenItEndsAndIsBeaten) {
+  EnterWithFrontEnd("first_campaign.json");
+  FireTheFirstMission();
+  ASSERT_TRUE(WhenAt("30:4")) << At();
+  EXPECT_TRUE(Held(Enemy()));
+  Land();
+  ASSERT_TRUE(WhenAt("30:7")) << At();
+  const auto where = [&] {
+    const auto [x, y, z] = Enemy().GetActorArray().front()->GetPosition();
+    (void)z;
+    return std::pair(x, y);
+  };
+  const std::pair<double, double> start = where();
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("30:9")) << At();
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("30:12", 5)) << At();
+  EXPECT_EQ(where(), start) << "it held its place through the lesson";
+  EXPECT_TRUE(Held(Enemy()));
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("-1")) << At();
+  EXPECT_FALSE(Held(Enemy())) << "let go with the lesson";
+  ASSERT_TRUE(Within(2, [&] { return where() != start; })) << "it comes on";
+  ASSERT_TRUE(Within(60, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  ASSERT_TRUE(Within(3, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/8"); }));
+  EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/8"), "Victory");
 }
 
 }  // namespace
