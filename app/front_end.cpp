@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "app/screen_view.h"
+#include "app/touch_targets.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/login_res/common/ui_touch.h"
@@ -14,7 +15,6 @@
 #include "game/script/game_client.h"
 #include "game/script/game_state_main.h"
 #include "game/script/pvp/pvp_mgr.h"
-#include "game/script/utils/gui_layout.h"
 
 namespace app {
 
@@ -284,39 +284,11 @@ FrontEnd::Outcome FrontEnd::Goto(int x, int y) {
   return Outcome::Done;
 }
 
-namespace {
-
-// The button a tap at a screen point lands on: the smallest shown one holding the point that takes
-// input, the last drawn of equal ones; null where none does.
-engine::Control* ButtonAt(engine::Gui& gui, double x, double y) {
-  const engine::Control* best = nullptr;
-  double best_area = 0;
-  for (const std::string& name : gui.SceneNames()) {
-    const engine::Scene* scene = gui.FindScene(name);
-    if (!scene) continue;
-    for (const auto& layout : scene->layouts()) {
-      if (!layout->IsShown()) continue;
-      engine::VisitVisible(*layout, "", [&](const engine::Control& c, const std::string&, int) {
-        if ((c.kind != engine::ControlKind::Button && c.kind != engine::ControlKind::ExButton) || c.touch_through ||
-            !gui.Takes(c))
-          return;
-        const game::GuiScreenRect r = game::g_fnGetControlScreenRect(c);
-        const double area = r.width * r.height;
-        if (area <= 0 || x < r.x || x >= r.x + r.width || y < r.y || y >= r.y + r.height) return;
-        if (!best || area <= best_area) best = &c, best_area = area;
-      });
-    }
-  }
-  return const_cast<engine::Control*>(best);
-}
-
-}  // namespace
-
 FrontEnd::Outcome FrontEnd::Touch(double x, double y, std::optional<std::pair<double, double>> drag_to) {
   // A tap reaches the interface before the scene beneath it, as on a device.
   if (!drag_to)
-    if (engine::Control* button = ButtonAt(eng_.gui(), x, y)) {
-      eng_.gui().Touch(*button);
+    if (const std::optional<TouchTarget> target = TouchTargetAt(eng_.gui(), x, y)) {
+      eng_.gui().Touch(*target->control);
       return Outcome::Done;
     }
   const int mouse = static_cast<int>(game::EInputDeviceType::MouseInput);

@@ -1,5 +1,6 @@
 #include "app/screen_view.h"
 
+#include "app/touch_targets.h"
 #include "engine/gui/rich_markup.h"
 
 #include <algorithm>
@@ -288,9 +289,9 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out, std::set<en
   for (game::CHexaObject* object : state->GetObjectsInGridRange(x1 - 1, y1 - 1, x2 + 1, y2 + 1)) {
     if (!object->IsValid()) continue;
     // A touch picks among the objects of its grid those drawn highest: the object's first grid on
-    // the screen where none stands above it.
+    // the screen where none stands above it and no button of the interface takes the touch first.
     std::optional<std::pair<double, double>> at;
-    bool seen = false;
+    bool seen = false, under_interface = false;
     for (const auto& [gx, gy] : object->GetOccupiedGridArray()) {
       const auto [ox, oy] = map.OffsetToWorld(gx, gy);
       const auto [sx, sy] = camera.WorldToScreen(ox, oy);
@@ -300,7 +301,9 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out, std::set<en
       const bool covered = here && std::any_of(here->begin(), here->end(), [&](const game::CHexaObject* other) {
                              return other->IsValid() && other->GetDepth() > object->GetDepth();
                            });
-      if (!covered) {
+      const bool button = !covered && TouchTargetAt(eng.gui(), sx, sy);
+      under_interface = under_interface || button;
+      if (!covered && !button) {
         at = {sx, sy};
         break;
       }
@@ -320,7 +323,10 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out, std::set<en
     std::string line = "  map object " + object->GetUid() + " " +
                        MemberName(game::EHexaObjectType_members, int(object->GetType())) +
                        (name.empty() ? "" : " " + Quoted(name)) +
-                       (at ? " at " + Point(at->first, at->second) : std::string(" under another")) + " grid " +
+                       (at                ? " at " + Point(at->first, at->second)
+                        : under_interface ? std::string(" under the interface")
+                                          : std::string(" under another")) +
+                       " grid " +
                        grid(object->GetGrid()) + " " +
                        MemberName(game::ERoleRelation_members, int(object->VirtualGetRelation()));
     if (const std::string plates = Plates(eng.scene().Find(object->GetHandle())); !plates.empty())
@@ -372,8 +378,11 @@ void DescribeCity(engine::Engine& eng, std::vector<std::string>& out, std::set<e
     else if (city->GetType() == game::EMainBaseObjectType::Resource)
       line += " empty";
     line += " at " + Point(sx, sy);
-    // Only buildings are picked by a tap.
-    if (!std::dynamic_pointer_cast<game::CMainBaseBuilding>(city) || !o->pickable) line += " (takes no tap)";
+    // Only buildings are picked by a tap, and only where no button of the interface takes it first.
+    if (!std::dynamic_pointer_cast<game::CMainBaseBuilding>(city) || !o->pickable)
+      line += " (takes no tap)";
+    else if (TouchTargetAt(eng.gui(), sx, sy))
+      line += " (under the interface)";
     out.push_back(std::move(line));
   }
 }
@@ -552,6 +561,9 @@ class ScreenWalk {
   ScreenWalk(engine::Engine& eng, std::vector<ShownEntry>& out, std::string screen)
       : eng_(eng), out_(out), screen_(std::move(screen)) {}
 
+  // The listed path of each control walked.
+  std::map<const engine::Control*, std::string> paths;
+
   void Piece(const engine::Layout& layout, bool controls) {
     piece_ = "piece " + screen_ + "/" + layout.name();
     out_.push_back({screen_, "", piece_, {}, {"  piece " + layout.name()}});
@@ -577,6 +589,7 @@ class ScreenWalk {
       const std::string shows = Shows(eng_, c, captions, part.find_first_not_of("0123456789") == std::string::npos ? c.name : part);
       const bool out = clipped || container.ClipsOut(c);
       const std::string path = prefix + "/" + part;
+      paths[&c] = path;
       std::vector<std::string_view> states;
       if (!c.enabled) states.push_back("disabled");
       if (c.grey) states.push_back("grey");
@@ -639,6 +652,7 @@ std::string ImageName(std::string_view path) {
 std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
   std::vector<ShownEntry> out;
   engine::Gui& gui = eng.gui();
+  const std::vector<TouchOverlap> overlaps = TouchOverlaps(gui);
   for (const std::string& name : gui.SceneNames()) {
     if (name == engine::NativeDialogs::kScene) continue;
     const engine::Scene* scene = gui.FindScene(name);
@@ -647,6 +661,13 @@ std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
     ScreenWalk walk(eng, out, name);
     for (const auto& layout : scene->layouts())
       if (layout->visible()) walk.Piece(*layout, !(brief && DrawnAsBar(name)));
+    for (const TouchOverlap& o : overlaps) {
+      if (o.a.scene != scene) continue;
+      const auto a = walk.paths.find(o.a.control), b = walk.paths.find(o.b.control), taken = walk.paths.find(o.taken);
+      if (a == walk.paths.end() || b == walk.paths.end() || taken == walk.paths.end()) continue;
+      const std::string key = a->second + " and " + b->second + " overlap";
+      out.push_back({name, "", key, {}, {"  " + key + ": a touch where both lie reaches " + taken->second}});
+    }
   }
   if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) {
     std::vector<std::string> lines;

@@ -390,7 +390,7 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
   const auto at = std::find_if(listed, beside, [&](const std::string& l) { return std::regex_match(l, shown, highlight); });
   ASSERT_NE(at, beside) << "the listing names the highlight";
   const std::string rectangle = "(" + shown[1].str() + ", " + shown[2].str() + ", " + shown[3].str() + ", " + shown[4].str() + ")";
-  EXPECT_EQ(rectangle, "(20, 120, 100, 90)") << "the task button in its row, where the bar's list places it";
+  EXPECT_EQ(rectangle, "(580, 600, 100, 90)") << "the task button in its row, where the bar's list places it";
   const auto caught = std::find_if(beside, lines.end(), [&](const std::string& l) {
     return l.find("the tutorial's highlight catches the touch") != std::string::npos;
   });

@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "app/screen_view.h"
+#include "app/touch_targets.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uibase/radio_box.h"
@@ -668,7 +669,7 @@ class AppPictures : public AppFrontEnd {
                   "<control id=\"13\" kind=\"label\" text=\"Remember me\" x=\"372\" y=\"5\" width=\"24\" height=\"20\"/>"
                   "</layout>");
     assets_.Write("/gui/test_countdown.gui",
-                  "<layout width=\"200\" height=\"50\">"
+                  "<layout x=\"0\" y=\"400\" width=\"200\" height=\"50\">"
                   "<control id=\"1\" kind=\"button\" x=\"0\" y=\"0\" width=\"200\" height=\"50\"/>"
                   "<control id=\"2\" kind=\"label\" text=\"10:00\" x=\"40\" y=\"12\" width=\"150\" height=\"24\"/>"
                   "</layout>");
@@ -720,6 +721,35 @@ TEST_F(AppPictures, ButtonsReadTheWordsAndTicksOfTheirPicturesOrThePictureUnderT
   EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Gas]/btn_pick"),
             ui_->pictures->scl_rows->list()->Get(1)->Find(1));
   EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Crystal]/btn_pick"), nullptr);
+}
+
+// Two touchable controls of one screen that overlap are listed with the one a touch where both
+// lie reaches; a button on its row's own button lies inside it by design and is not. Rows of one
+// list never lie over one another, and a row takes touches only within its list's rectangle.
+TEST_F(AppPictures, OverlappingButtonsAreListedAndAListBoundsTheTouchesOfItsRows) {
+  const auto overlaps = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : app::DescribeScreens(*eng_, true))
+      if (line.find(" overlap: ") != std::string::npos) out.push_back(line);
+    return out;
+  };
+  EXPECT_THAT(overlaps(), IsEmpty());
+  CPicturePrefab& p = *ui_->pictures;
+  ui_->countdown->SetPosition(60, 50);
+  EXPECT_THAT(overlaps(), ElementsAre("  CPicturesUI/CPicturePrefab/btn_tab and CPicturesUI/CCountdownPrefab/btn_set "
+                                      "overlap: a touch where both lie reaches CPicturesUI/CCountdownPrefab/btn_set"));
+  ui_->countdown->SetPosition(0, 400);
+  engine::ListItem& second = *p.scl_rows->list()->Get(1);
+  second.SetPosition(0, 0);
+  EXPECT_THAT(overlaps(), Contains(HasSubstr("CPicturesUI/CPicturePrefab/scl_rows[0]/btn_pick and "
+                                             "CPicturesUI/CPicturePrefab/scl_rows[1]/btn_pick overlap")));
+  // The list stands 150 high at y 200: a row below it takes no touch, one inside it does.
+  second.SetPosition(0, 160);
+  EXPECT_FALSE(app::TouchTargetAt(eng_->gui(), 10, 370)) << "the row lies beyond its list";
+  second.SetPosition(0, 100);
+  const std::optional<app::TouchTarget> inside = app::TouchTargetAt(eng_->gui(), 10, 310);
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside->control, second.Find(1));
 }
 
 TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {

@@ -260,9 +260,7 @@ void CAllianceInfoPrefab::UpdateGrid() {
   } else {
     for (const AllianceOpEntry& entry : kOtherOps) add(entry);
   }
-  double rows = 0;
-  for (int i = 0; i < GetScrollListItemCount(scl_ops); ++i) rows += GetScrollListItem(scl_ops, i)->GetSize().second;
-  scl_ops->list()->offset = std::max(0.0, rows - scl_ops->height);
+  scl_ops->list()->offset = std::max(0.0, scl_ops->list()->ContentHeight() - scl_ops->height);
 }
 
 void CAllianceInfoPrefab::RefreshChairman() {
