@@ -114,7 +114,7 @@ TEST_F(AllianceManagementEndToEnd, AnAppointedCaptainLeadsATeamOfHisOwnAndAnAcce
 
 TEST_F(AllianceManagementEndToEnd, TheMemberTabListsTheServersMembersAndTheMenuAppointsADiplomat) {
   Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(2));
-  ASSERT_TRUE(Pump([&] { return Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/100"); })) << Ids();
+  ASSERT_TRUE(Pump([&] { return Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/101"); })) << Ids();
   EXPECT_EQ(Top(), CMyAllianceMainUI::kTypeName);
   EXPECT_EQ(Text(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/2"), "Vanguard");
   EXPECT_EQ(Text(std::string(kMembers) + "CAllianceTeamTitlePrefab_12/2"), "Rearguard");
