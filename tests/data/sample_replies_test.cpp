@@ -146,6 +146,18 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
     info.ChestId = chest;
     return -game::CRechargeActivity(info).RechargePriceValue().value_or(0);
   };
+  // The income the invitations list showed the invitee waiting with, before it was collected.
+  const auto income = [](const devserver::Account& account, const std::string& invitee) -> int64_t {
+    for (const devserver::Rule& list : account.rules) {
+      if (list.on != MSGID::C2S_GET_INVITEES_LIST) continue;
+      const json* reply = SentOf(list, MSGID::S2C_GET_INVITEES_LIST_RESP);
+      if (!reply) continue;
+      const json laid = After{list, account.values}.Laid("CProtoS2CGetInviteesListResp", *reply);
+      for (const json& row : laid.value("InviteesInfo", json::array()))
+        if (row.value("RoleId", "") == invitee) return Number(row, "CurIncome");
+    }
+    return 0;
+  };
   const auto stamina = [](int32_t mission, int64_t plays) {
     return -plays * game::wov_pve_mission->GetDataSafe(mission)->GetInt("Vitality").value_or(0);
   };
@@ -165,6 +177,8 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
        [&](Account, const After&) { return shop(102, 2); }},
       {"existing_role.json", MSGID::C2S_BUY_ITEM_FORM_SHOP, {{"SellType", 1}, {"ItemTid", 102}, {"Count", 1}}, 0, kGold,
        [&](Account, const After&) { return shop(102, 1); }},
+      {"friends.json", MSGID::C2S_RECEIVE_INVITEES, {{"RoleId", "1970324836976594"}}, 0, kDiamonds,
+       [&](Account a, const After&) { return income(a, "1970324836976594"); }},
       // A play costs its stamina when it starts; a sweep follows the play that passed the mission.
       {"campaign.json", MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 101}, {"MessageN32", {{{"Value", 1}}, {{"Value", 2}}}}},
        0, kStamina, [&](Account, const After&) { return stamina(101, 1); }},
