@@ -807,6 +807,34 @@ TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   EXPECT_THAT(error, HasSubstr("is not a message the server sends"));
 }
 
+// A match and an expect ask only what they name: a request whose nested record holds a list they
+// do not name fits them, and one whose named field differs does not.
+TEST_F(DevServerRoad, AMatchAndAnExpectAskOnlyTheFieldsTheyName) {
+  std::string error;
+  auto account = devserver::ParseAccount(R"({"rules": [
+      {"on": "S2S_COORDINATE_COLLECTION", "match": {"SpotX": 120, "CoordinateCollectionArt": {"FromX": 118}},
+       "expect": {"SpotY": 88}, "send": [{"record": {"Result": 0}}]},
+      {"on": "S2S_COORDINATE_COLLECTION", "send": [{"record": {"Result": 1}}]}]})",
+                                         {}, &error);
+  ASSERT_TRUE(account) << error;
+  Start(std::move(*account));
+  for (const auto& [x, from_x, result] : {std::tuple{120, 118, 0}, std::tuple{121, 118, 1}, std::tuple{120, 119, 1}}) {
+    SCOPED_TRACE(std::to_string(x) + " " + std::to_string(from_x));
+    CProtoC2SCoordinateCollection save;
+    save.SpotX = x;
+    save.SpotY = 88;
+    save.CoordinateCollectionArt.FromX = from_x;
+    auto& item = save.CoordinateCollectionArt.AddCoordinateCollectionArtItem();
+    item.ArtId = 8032;
+    item.SpotX = x;
+    client_->Send(MSGID::S2S_COORDINATE_COLLECTION, save);
+    auto reply = client_->Await(MSGID::S2C_COORDINATE_COLLECTION_RESP);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(client_->Read<CProtoS2CCoordinateCollectionResp>(*reply).Result.value(), result);
+  }
+  EXPECT_THAT(server_->failures(), IsEmpty()) << "the art's list is not expected empty";
+}
+
 // {"now": s} is the time a record goes, {"entered": s} the time of the latest enter reply (the
 // server's start before any): asked twice, a reply gives its entry's moment alike, and a new
 // entry moves it.
