@@ -211,7 +211,7 @@ std::optional<std::vector<Message>> Messages(const json& object, const std::stri
   return out;
 }
 
-// Of a record's normal form, the fields that given names, nested records by their own; a list is
+// Of a record's normal form, the fields that `given` names, nested records by their own; a list is
 // kept whole. The normal form also holds every nested record and list the record has, which a
 // rule that does not name them must not ask of a request.
 json NamedOnly(const json& normal, const json& given) {
