@@ -256,8 +256,8 @@ TEST_F(MapPopupsEndToEnd, ASpotSavedFromAPopupIsListedPinnedAndDeletedInTheFavou
 }
 
 // The own base saved from its popup is listed as what stands there, each opening of the favourites
-// asks the server again, and a deleted spot stays gone.
-TEST_F(MapPopupsEndToEnd, TheOwnBaseSavedFromItsPopupIsListedAndADeletedSpotStaysGone) {
+// asks the server again, a pin stays as it was set, and a deleted spot stays gone.
+TEST_F(MapPopupsEndToEnd, TheOwnBaseSavedFromItsPopupIsListedAPinStaysAndADeletedSpotStaysGone) {
   const std::string favored = "CSandtablePositionFavoredUI/CSandtablePositionFavoredPrefab/";
   CSandtablePositionFavoredPrefab* list = nullptr;
   const auto rows = [&] { return list ? list->GetScrollListItemCount(list->scl_list) : -1; };
@@ -283,6 +283,23 @@ TEST_F(MapPopupsEndToEnd, TheOwnBaseSavedFromItsPopupIsListedAndADeletedSpotStay
   EXPECT_EQ(shown("scl_list[1]/lb_name"), "Base");
   EXPECT_EQ(shown("scl_list[0]/lb_owner"), "Knight");
   EXPECT_EQ(shown("scl_list[1]/lb_owner"), "Baron");
+
+  // Baron's base pinned comes first and stays pinned when the favourites open again and ask the
+  // server; taken off, it stays off.
+  const auto pinned = [&] { return g_game_client->mgr_sandtable_map->arr_coordinate_info.at("502")->IsTop(); };
+  for (const bool pin : {true, false}) {
+    SCOPED_TRACE(pin);
+    ASSERT_TRUE(ui_touch::Touch(favored + (pin ? "scl_list[1]/btn_top" : "scl_list[0]/btn_top")));
+    ASSERT_TRUE(Pump([&] { return pinned() == pin; }));
+    ASSERT_TRUE(ui_touch::Touch("CSandtablePositionFavoredUI/CVanoCommonBgPrefab/btn_close"));
+    ASSERT_TRUE(Pump([&] { return !Showing("CSandtablePositionFavoredUI"); }));
+    const int lists = server_->CountOf(MSGID::S2S_COORDINATE_LIST);
+    ASSERT_TRUE(open(2));
+    ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::S2S_COORDINATE_LIST) == lists + 1; }));
+    Settle();
+    EXPECT_EQ(pinned(), pin);
+    EXPECT_EQ(shown("scl_list[0]/lb_owner"), pin ? "Baron" : "Knight");
+  }
 
   ASSERT_TRUE(ui_touch::Touch(favored + "scl_list[0]/btn_delete"));
   ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; }));
