@@ -271,6 +271,16 @@ TEST_F(MapPopupsEndToEnd, TheOwnBaseSavedFromItsPopupIsListedAPinStaysAndADelete
     list = &*Screen<CSandtablePositionFavoredUI>().ui_sandtable_favored;
     return Pump([&] { return rows() == n; });
   };
+  // Closes the favourites and opens them again, once the server has sent its list anew.
+  const auto reopen = [&](int n) {
+    const int lists = server_->CountOf(MSGID::S2S_COORDINATE_LIST);
+    if (!ui_touch::Touch("CSandtablePositionFavoredUI/CVanoCommonBgPrefab/btn_close") ||
+        !Pump([&] { return !Showing("CSandtablePositionFavoredUI"); }) || !open(n) ||
+        !Pump([&] { return server_->CountOf(MSGID::S2S_COORDINATE_LIST) == lists + 1; }))
+      return false;
+    Settle();
+    return rows() == n;
+  };
   TapGrid(120, 88);
   ASSERT_TRUE(Pump([&] { return Showing("CSandtableMainBaseUI"); }));
   ASSERT_TRUE(ui_touch::Touch("CSandtableMainBaseUI/CSandtableMainBasePrefab/scl_bottom[0]/btn_favorite"));
@@ -291,12 +301,7 @@ TEST_F(MapPopupsEndToEnd, TheOwnBaseSavedFromItsPopupIsListedAPinStaysAndADelete
     SCOPED_TRACE(pin);
     ASSERT_TRUE(ui_touch::Touch(favored + (pin ? "scl_list[1]/btn_top" : "scl_list[0]/btn_top")));
     ASSERT_TRUE(Pump([&] { return pinned() == pin; }));
-    ASSERT_TRUE(ui_touch::Touch("CSandtablePositionFavoredUI/CVanoCommonBgPrefab/btn_close"));
-    ASSERT_TRUE(Pump([&] { return !Showing("CSandtablePositionFavoredUI"); }));
-    const int lists = server_->CountOf(MSGID::S2S_COORDINATE_LIST);
-    ASSERT_TRUE(open(2));
-    ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::S2S_COORDINATE_LIST) == lists + 1; }));
-    Settle();
+    ASSERT_TRUE(reopen(2)) << rows();
     EXPECT_EQ(pinned(), pin);
     EXPECT_EQ(shown("scl_list[0]/lb_owner"), pin ? "Baron" : "Knight");
   }
@@ -305,14 +310,7 @@ TEST_F(MapPopupsEndToEnd, TheOwnBaseSavedFromItsPopupIsListedAPinStaysAndADelete
   ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; }));
   eng_.Call("ok", [&] { eng_.dialogs().TapOk(); });
   ASSERT_TRUE(Pump([&] { return rows() == 1; }));
-  ASSERT_TRUE(ui_touch::Touch("CSandtablePositionFavoredUI/CVanoCommonBgPrefab/btn_close"));
-  ASSERT_TRUE(Pump([&] { return !Showing("CSandtablePositionFavoredUI"); }));
-
-  const int lists = server_->CountOf(MSGID::S2S_COORDINATE_LIST);
-  ASSERT_TRUE(open(1));
-  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::S2S_COORDINATE_LIST) == lists + 1; }));
-  Settle();
-  EXPECT_EQ(rows(), 1);
+  ASSERT_TRUE(reopen(1)) << rows();
   EXPECT_EQ(shown("scl_list[0]/lb_owner"), "Baron");
   EXPECT_EQ(g_game_client->mgr_sandtable_map->GetCollectCoordinate(120, 88), nullptr);
 }
