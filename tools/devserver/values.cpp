@@ -142,8 +142,8 @@ void LayOver(json& record, const json& fields) {
   }
 }
 
-// Which records of a list an update's or a remove's "where" chooses: each whose fields, once laid, hold the
-// where's values (a field it leaves unset holding zero or empty text).
+// Which records of a list an update's or a remove's "where" chooses: each whose fields, once laid,
+// hold the where's values (a field it leaves unset holding zero or empty text).
 class Where {
  public:
   // False with the reason when the where does not fit the records of cls.
