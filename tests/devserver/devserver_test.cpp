@@ -663,10 +663,20 @@ TEST_F(SampleMemoryRoad, TheNewRolesClaimedTaskBringsItsDiamondsUnderItsNameAndI
     EXPECT_EQ(Next<CProtoS2CPveBattleStartResp>(MSGID::S2C_PVE_BATTLE_START_RESP).Result.value_or(-1), 0) << mission;
     EXPECT_EQ(End(0), std::pair(mission, 0));
   }
+  // A sweep of a passed mission counts its plays and takes their stamina.
+  CProtoC2SPveSweep sweep;
+  sweep.MissionId = 101;
+  sweep.Times = 2;
+  client_->Send(MSGID::C2S_PVE_SWEEP, sweep);
+  const auto swept = Next<CProtoS2CPveSweepResp>(MSGID::S2C_PVE_SWEEP_RESP);
+  EXPECT_EQ(swept.Result.value_or(-1), 0);
+  EXPECT_EQ(swept.OnePveSweepReward.size(), 2u);
+  EXPECT_EQ(PlaysOf(101), 3u);
   AnotherClient();
   const auto again = Enter();
   EXPECT_EQ(again.Attribute.DiamondSys.value(), "50");
   EXPECT_EQ(again.LastPassPveMissionId.value(), 102);
+  EXPECT_EQ(again.Attribute.TiliVal.value(), 60 - 2 * 6 - 2 * 6);
 }
 
 // What the server's owner sleeps on between polls: its sockets while a client is there, and the

@@ -84,15 +84,18 @@ class CampaignRoad : public test_support::FrontEndRoad {
   }
   // From the map's first node through the mission tip and the battle's loading to the prepare
   // screen, where at_prepare runs before the fire button is pressed.
-  void EnterMissionOne(const std::function<void()>& at_prepare = {}) {
+  void EnterMissionOne(const std::function<void()>& at_prepare = {}) { EnterMission(1, at_prepare); }
+  // The same from the map's node n, mission 1-n.
+  void EnterMission(int n, const std::function<void()>& at_prepare = {}) {
+    const std::string title = "1-" + std::to_string(n);
     ASSERT_TRUE(Showing("CPveMainUI"));
-    ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+    ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/" + std::to_string(10 * (n - 1) + 6)));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMissionUI"); })) << Ids();
-    EXPECT_EQ(test_support::TextAt("CPveMissionUI/CPveMissionPrefab/3"), "1-1");
+    EXPECT_EQ(test_support::TextAt("CPveMissionUI/CPveMissionPrefab/3"), title);
     ASSERT_TRUE(Tap("CPveMissionUI/CPveMissionPrefab/6"));
     ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattlePrepareUI"); }, std::chrono::seconds(10))) << Ids();
     EXPECT_FALSE(Showing("CPveMissionUI"));
-    EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), "1-1");
+    EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), title);
     if (at_prepare) at_prepare();
     const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
     ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
@@ -300,14 +303,8 @@ TEST_F(CampaignRoad, OnceTheFirstMissionIsWonTheSecondStartsAndEachPlayTakesItsS
   EXPECT_EQ(campaign.GetNewestMissionId(), 102);
 
   // Mission 1-2 starts with the server's units, and its start takes its stamina from what 1-1 left.
-  ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/16"));
-  ASSERT_TRUE(Pump([&] { return Showing("CPveMissionUI"); })) << Ids();
-  EXPECT_EQ(test_support::TextAt("CPveMissionUI/CPveMissionPrefab/3"), "1-2");
-  ASSERT_TRUE(Tap("CPveMissionUI/CPveMissionPrefab/6"));
-  ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattlePrepareUI"); }, std::chrono::seconds(10))) << Ids();
-  ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
-  ASSERT_TRUE(Within(10, [&] { return g_fnGetBattleFieldInstance() && g_fnGetBattleFieldInstance()->IsBattleStarted(); }, 0.05))
-      << Ids() << Console();
+  EnterMission(2);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(g_fnGetBattleFieldInstance()->init_battle_data().battle_syn_id, 102);
   EXPECT_EQ(attribute.tili_val, 48);
   // Retreated: lost, and back on the map.
