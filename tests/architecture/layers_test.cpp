@@ -424,7 +424,10 @@ bool IsServerHostBattle(const std::string& header) { return header.rfind("game/s
 
 TEST_F(Layers, TheLocalServerSeesOnlyTheEngineTheProtocolAndTheServerHostBattle) {
   std::vector<std::string> bad;
-  for (const std::string& file : SourcesUnder("tools/devserver"))
+  std::vector<std::string> files = SourcesUnder("tools/devserver");
+  // The fault relay stands on the local server's listener and names messages by the protocol.
+  for (std::string& file : SourcesUnder("tools/fault_relay")) files.push_back(std::move(file));
+  for (const std::string& file : files)
     for (const std::string& inc : QuotedIncludesOf(file)) {
       if (inc.rfind("game/", 0) != 0) continue;
       if (LayerOf(inc) != "protocol" && !(LayerOf(inc) == "battle_sim" && IsServerHostBattle(inc)))

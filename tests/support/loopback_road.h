@@ -103,6 +103,7 @@ class LoopbackRoad : public GameRoad {
   bool Within(double seconds, const std::function<bool()>& done, double step = 0.05) {
     for (double t = 0; t < seconds && !done(); t += step) {
       if (server_) server_->Poll();
+      if (relay_) relay_->Poll();
       eng_.Advance(step);
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
