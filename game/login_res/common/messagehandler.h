@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/net/stream.h"
@@ -15,6 +16,8 @@
 #include "game/login_res/common/script_config_net.h"
 
 namespace game {
+
+class CUIBaseController;
 
 // What a handler's registration says of a record that stopped decoding part-way: the dispatcher
 // prints the incomplete-record line, then refuses the record with one line naming the record and
@@ -77,13 +80,18 @@ class CMessageHandler {
     Store<Rec>(id, handler_name, std::move(handler), std::move(on_incomplete), persistent);
   }
 
-  // The same with an owner whose member function Fn handles the message; the lines name Fn.
+  // The same with an owner whose member function Fn handles the message; the lines name Fn. A
+  // reply may come after the screen that asked for it has closed, even after its wait ran out: its
+  // handler's owner is one that lives as long as this instance (a manager), never a screen, which
+  // hears of the reply through what its owner raises.
   template <auto Fn>
   void Reg(int id, OwnerOf<Fn>* owner, Refuse refuse, std::optional<bool> persistent = std::nullopt) {
+    static_assert(!std::is_base_of_v<CUIBaseController, OwnerOf<Fn>>, "a screen owns no message handler");
     Reg<RecordOf<Fn>>(id, HandlerName<Fn>(), Bound<Fn>(owner), refuse, persistent);
   }
   template <auto Fn>
   void Reg(int id, OwnerOf<Fn>* owner, decltype(Fn) on_incomplete, std::optional<bool> persistent = std::nullopt) {
+    static_assert(!std::is_base_of_v<CUIBaseController, OwnerOf<Fn>>, "a screen owns no message handler");
     g_fnDebugAssert(on_incomplete != nullptr, "CMessageHandler_Reg: no on-incomplete function");
     Reg<RecordOf<Fn>>(id, HandlerName<Fn>(), Bound<Fn>(owner), Handler<RecordOf<Fn>>([owner, on_incomplete](
                           const RecordOf<Fn>* record, int msg_id) { (owner->*on_incomplete)(record, msg_id); }),

@@ -56,8 +56,8 @@ std::vector<std::string> IdsOf(const L& list) {
 }
 
 template <class Rec>
-void Send(int id, const Rec& record) {
-  if (g_game_client) g_game_client->SendNetMessage(id, record);
+bool Send(int id, const Rec& record) {
+  return g_game_client && g_game_client->SendNetMessage(id, record);
 }
 
 bool ConversationBefore(const CPersonMailMsgListData* a, const CPersonMailMsgListData* b) {
@@ -327,11 +327,10 @@ void CMailMsgMgr::SendProcessMail(const std::string& mail_id, int choice) {
 
 void CMailMsgMgr::SendGetMailReward(const std::vector<CMailMsg*>& mails) {
   std::vector<std::string> ids;
-  for (CMailMsg* mail : mails) {
-    ids.push_back(mail->GetMailId());
-    mail->SetRewardItem();
-  }
-  Send(MSGID::C2S_MAIL_RECEIVE_AWARD, IdList<CProtoC2SMailReceiveAward>(ids));
+  for (CMailMsg* mail : mails) ids.push_back(mail->GetMailId());
+  // The reward tip fills only for a claim that went out, so that its answer shows what it granted.
+  if (!Send(MSGID::C2S_MAIL_RECEIVE_AWARD, IdList<CProtoC2SMailReceiveAward>(ids))) return;
+  for (CMailMsg* mail : mails) mail->SetRewardItem();
 }
 
 void CMailMsgMgr::SendDelMail(const std::vector<std::string>& ids) {
@@ -369,17 +368,19 @@ bool CMailMsgMgr::CheckMail(int send_type, const std::string& text) const {
 
 bool CMailMsgMgr::SendSendMail(int send_type, const std::string& target, const std::string& text,
                                bool from_conversation) {
-  is_in_person = from_conversation;
   if (target == OwnRoleId()) {
     Tip(g_fnStringFormat("contact_is_self"));
     return false;
   }
-  type = send_type;
   CProtoC2SSendMail request;
   request.SendMailType = send_type;
   request.TargetRoleId = target == "-1" ? std::string(kMailAllRecipientsRoleId) : target;
   request.ContentText = text;
-  return g_game_client && g_game_client->SendNetMessage(MSGID::C2S_SEND_MAIL, request);
+  if (!g_game_client || !g_game_client->SendNetMessage(MSGID::C2S_SEND_MAIL, request)) return false;
+  // What the answer is read against belongs to the mail that went out.
+  is_in_person = from_conversation;
+  type = send_type;
+  return true;
 }
 
 void CMailMsgMgr::SendGetMailInfo(const std::string& mail_id) {
