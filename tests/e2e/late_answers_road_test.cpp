@@ -208,6 +208,102 @@ std::string Named(const TestParamInfo<Road>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Roads, LateAnswers, ValuesIn(Roads()), Named);
 
+class LateAnswerFaults : public LateAnswerRoad {
+ protected:
+  const Road& RoadNamed(const char* name) {
+    static const std::vector<Road> roads = Roads();
+    for (const Road& road : roads)
+      if (std::string_view(road.name) == name) return road;
+    ADD_FAILURE() << name;
+    return roads.front();
+  }
+};
+
+// The connection ends while an answer is owed: the answer is gone with it, and after the
+// reconnect the same request goes out and is answered.
+TEST_F(LateAnswerFaults, AfterAReconnectTheRequestWhoseAnswerWasOwedGoesAgain) {
+  const Road& shop = RoadNamed("ShopBuy");
+  Start(shop);
+  PressIntoSilence(shop);
+  RunOutTheWait(shop);
+  server_->CloseClient();
+  ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; })) << "the server window";
+  EXPECT_TRUE(eng_.net().PendingWaits().empty());
+  ASSERT_TRUE(eng_.dialogs().TapOk());
+  ASSERT_TRUE(Pump([&] { return eng_.states().Current() == static_cast<int>(EGameState::Login) && !g_game_client; }));
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+  shop.open(*this);
+  eng_.events().ClearHistory();
+  shop.press(*this);
+  Until("the answer over the new connection", [&] { return shop.answered(*this); });
+  EXPECT_EQ(server_->CountOf(shop.request), 2);
+  EXPECT_THAT(Tooltips(), AllOf(Contains("Bought Metal pack x2."), Not(Contains(kStillAwaited))));
+}
+
+// The join's answer is lost, but the membership push that comes before it has arrived: the player
+// has joined, and nothing says the server did not answer.
+TEST_F(LateAnswerFaults, AJoinWhoseAnswerIsLostAfterItsMembershipSaysNothingOfSilence) {
+  const Road& join = RoadNamed("AllianceJoin");
+  Start(join);
+  relay_->SetFault(Fault::Hold, MSGID::S2C_JOIN_ALLIANCE_RESP);
+  join.press(*this);
+  Until("the membership", [&] { return join.answered(*this) && relay_->played(); });
+  Settle();
+  eng_.events().ClearHistory();
+  eng_.Advance(eng_.net().wait_timeout());
+  Settle();
+  EXPECT_THAT(Tooltips(), IsEmpty());
+  EXPECT_TRUE(eng_.net().PendingWaits().empty()) << "the membership answered the join";
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  EXPECT_EQ(Player().GetAllianceUid(), "6001");
+}
+
+// The order's reply is cut and the server's verdict on the purchase follows, or does not.
+class CutOrderReply : public LateAnswerFaults {
+ protected:
+  void Buy(bool verdict) {
+    StartServer(Account("purchase.json", [verdict](nlohmann::json& d) {
+      for (auto& rule : d["rules"])
+        if (rule["on"] == "C2S_PREPARE_PAY" && rule.contains("match") && rule["match"]["Index"] == 1) {
+          rule["send"][0]["cut_after"] = "Result";
+          if (!verdict) rule["send"] = nlohmann::json::array({rule["send"][0]});
+        }
+    }));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_purchase.xml");
+    Press("CMainBaseInfoUI/CMainBaseInfoPrefab/btn_diamond");
+    ShowsUp("CPurchaseUI");
+    eng_.events().ClearHistory();
+    Press("CPurchaseUI/CPurchasePrefab/btn_buy[0]");
+    Until("the cut reply", [&] { return Lines("Recv incomplete record\t" + std::to_string(MSGID::S2C_PREPARE_PAY_RESP)) == 1; });
+  }
+};
+
+TEST_F(CutOrderReply, FollowedByItsVerdictTellsOnlyThePurchase) {
+  Buy(true);
+  // The verdict comes a second later on the server's clock; the client's stands still meanwhile.
+  ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 220; })) << "the verdict";
+  Settle();
+  eng_.Advance(eng_.net().wait_timeout());
+  Settle();
+  EXPECT_THAT(Tooltips(), ElementsAre("Purchase complete: 120 diamonds added."));
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  EXPECT_TRUE(eng_.store().Purchases().empty()) << "an order unread is not paid";
+}
+
+TEST_F(CutOrderReply, WithoutAVerdictIsToldUnreadableOnceItsWaitRunsOut) {
+  Buy(false);
+  Settle();
+  EXPECT_THAT(Tooltips(), IsEmpty()) << "the verdict may still come";
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  eng_.Advance(eng_.net().wait_timeout());
+  Settle();
+  EXPECT_THAT(Tooltips(), ElementsAre("The server's answer could not be read. Please try again."));
+  EXPECT_TRUE(eng_.net().PendingWaits().empty());
+  EXPECT_TRUE(eng_.store().Purchases().empty());
+}
+
 const std::string kShopDialog = "CShopPurchaseUI/CShopPurchasePrefab/";
 const std::string kInfo = "CAllianceInfoUI/CAllianceInfoPrefab_Self/";
 const std::string kGift = "CAllianceGiftUI/CAllianceGiftMainPrefab/";

@@ -75,10 +75,11 @@ void CPvpMgr::StartCurrent() {
     if (asked_) asked_->ran_out = true;
     NoBattle(g_fnStringFormat("net_wait_timed_out"));
   });
-  if (sent)
+  if (sent) {
     asked_ = asked;
-  else
-    GoBack();  // the answer to the last request is owed: the dispatcher has said so
+  } else if (game_client::Client().handle_msg->IsAnswerOverdue(MSGID::S2C_GET_PVP_BATTLE_DATA_RESP)) {
+    GoBack();  // the data asked before is owed, as the dispatcher has said: the battle shown stays
+  }
 }
 
 void CPvpMgr::NoBattle(const std::string& tip) {
