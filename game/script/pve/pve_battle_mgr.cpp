@@ -1,5 +1,7 @@
 #include "game/script/pve/pve_battle_mgr.h"
 
+#include <utility>
+
 #include <cstdio>
 #include <ctime>
 
@@ -174,11 +176,15 @@ void CPveBattleMgr::SendStart() {
     CProtoMessageN32& entry = request.AddMessageN32();
     entry.Value = static_cast<int32_t>(it->second);
   }
-  // Without an answer the battle still waits for its start, as after a refusal.
-  game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_START, request, [this] {
+  // Without an answer the battle still waits for its start, as after a refusal; an answer that
+  // comes after the wait ran out still starts it. A start not sent (the last one's answer is
+  // still owed) leaves the prepare screen for another try too.
+  const bool sent = game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_START, request, [this] {
     g_fnTipNoAnswer();
     OnStartCut(nullptr, MSGID::S2C_PVE_BATTLE_START_RESP);
   });
+  if (!sent && game_client::Client().handle_msg->IsAnswerOverdue(MSGID::S2C_PVE_BATTLE_START_RESP))
+    OnStartCut(nullptr, MSGID::S2C_PVE_BATTLE_START_RESP);
 }
 
 void CPveBattleMgr::OnStartCut(const CProtoS2CPveBattleStartResp*, int) {
@@ -226,7 +232,9 @@ void CPveBattleMgr::SendEnd() {
   const bool won = field && field->GetBattleResult().value_or(false);
   CProtoC2SPveBattleEnd request;
   request.BattleResult = won ? 0 : 1;
+  end_ran_out_ = false;
   game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_END, request, [this] {
+    end_ran_out_ = true;
     g_fnTipNoAnswer();
     OnEndCut(nullptr, MSGID::S2C_PVE_BATTLE_END_RESP);
   });
@@ -256,6 +264,11 @@ void CPveBattleMgr::OnEnd(const CProtoS2CPveBattleEndResp* reply, int) {
   record.AsTable()->Set("bonus_items", std::move(bonus));
   if (result == 0)
     if (CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve)) pve->MissionPassed(mission);
+  // An answer that comes after its wait ran out and the player took the way back shows no result.
+  if (std::exchange(end_ran_out_, false) && g_fnCurrentGameState() != EGameState::Battle) {
+    Eng().console().Line("CPveBattleMgr: the end of mission " + std::to_string(mission) + " came after the battle was left");
+    return;
+  }
   Raise(EVTID::BATTLE_END, engine::EventArgs{static_cast<int>(EBattleType::Pve), 0, {serialize_table(record)}});
   // The battle's end gives the battle display its input back (a tutorial step may have held it).
   g_fnGetBattleDisplay().SetInputCaptured(false);
