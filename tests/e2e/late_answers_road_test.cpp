@@ -226,6 +226,8 @@ TEST_F(LateAnswerFaults, AfterAReconnectTheRequestWhoseAnswerWasOwedGoesAgain) {
   Start(shop);
   PressIntoSilence(shop);
   RunOutTheWait(shop);
+  shop.press(*this);
+  EXPECT_EQ(server_->CountOf(shop.request), 1) << "owed";
   server_->CloseClient();
   ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; })) << "the server window";
   EXPECT_TRUE(eng_.net().PendingWaits().empty());
