@@ -1,6 +1,6 @@
 // The map of docs/architecture.md against the source tree: its folder tree names every folder of
-// engine/ and game/ and none that is gone, its fixture map every file of tests/support/, its
-// stand-ins table every file of game/script/stand_ins/ and none that is gone, and its module paths
+// engine/ and game/ and none that is gone, its fixture map every file of tests/support/, its line
+// on the platform's stand-ins every engine folder that holds one and no other, and its module paths
 // say "no file" only of modules that have none, name every module of the stage lists that has no
 // file or folder of its path, and name only files that exist. Each check is a function of the text
 // and the file list, so that planted texts show it failing; the real map and tree are checked by
@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,12 +170,12 @@ bool Covers(const std::string& name, const std::string& file) {
 // The tables headed "file" of a section, whose first cells name files of one folder (`a.h`,
 // `a.cpp`, or `a.*`): the files they do not name and the names that stand for no file.
 std::vector<std::string> FileTableFaults(const std::vector<std::string>& section, const Files& files,
-                                         const std::string& what, bool table_needed = true) {
+                                         const std::string& what) {
   std::vector<std::string> names;
   for (const auto& row : RowsUnder(section, "file"))
     for (const std::string& name : Backticked(row[0])) names.push_back(name);
   std::vector<std::string> faults;
-  if (names.empty() && table_needed) faults.push_back("no " + what);
+  if (names.empty()) faults.push_back("no " + what);
   for (const std::string& file : files) {
     bool named = false;
     for (const std::string& name : names) named = named || Covers(name, file);
@@ -193,11 +194,35 @@ std::vector<std::string> FixtureMapFaults(const std::string& markdown, const Fil
   return FileTableFaults(Section(markdown, "Tests"), support_files, "fixture map");
 }
 
-// The stand-ins table, headed "file": `file`, `file` (or `stem.*`) | what it stands in for | the
-// feature that deletes it.
-std::vector<std::string> StandInFaults(const std::string& markdown, const Files& stand_in_files) {
-  // With every stand-in gone the section holds no table.
-  return FileTableFaults(Section(markdown, "Stand-ins"), stand_in_files, "stand-ins table", !stand_in_files.empty());
+// The paragraph of the Folders section that begins "Platform stand-ins" names, between
+// backticks, the folders of engine/ that hold them ("engine/sdk/"). Against stand_in_folders,
+// the folders holding a header whose head says it is one: the folders it misses and those it
+// names that hold none.
+std::vector<std::string> StandInFaults(const std::string& markdown, const Files& stand_in_folders) {
+  std::string paragraph;
+  for (const std::string& line : Section(markdown, "Folders")) {
+    if (paragraph.empty() && line.rfind("Platform stand-ins", 0) != 0) continue;
+    if (Trim(line).empty()) break;
+    paragraph += line + " ";
+  }
+  if (paragraph.empty()) return {"no line on the platform's stand-ins"};
+  Files named;
+  for (const std::string& name : Backticked(paragraph))
+    if (name.rfind("engine/", 0) == 0 && name.back() == '/') named.insert(name);
+  std::vector<std::string> faults;
+  for (const std::string& folder : stand_in_folders)
+    if (!named.count(folder)) faults.push_back(folder + " holds a stand-in the map's line does not name");
+  for (const std::string& folder : named)
+    if (!stand_in_folders.count(folder)) faults.push_back("the map's line names " + folder + ", which holds no stand-in");
+  return faults;
+}
+
+// Whether a header's opening comment line says that it is a stand-in of the platform ("... as a
+// stand-in:", "... as a recording stand-in:").
+bool HeadSaysStandIn(const std::string& first_line) {
+  return first_line.rfind("//", 0) == 0 &&
+         (first_line.find(" as a stand-in") != std::string::npos ||
+          first_line.find(" as a recording stand-in") != std::string::npos);
 }
 
 // The module paths, a table headed "path": `path`, `path` | where it is. A row whose second cell
@@ -321,9 +346,17 @@ TEST(DocsMap, TheFixtureMapNamesEveryFileOfTestsSupport) {
   EXPECT_THAT(FixtureMapFaults(TheMap(), files), IsEmpty());
 }
 
-TEST(DocsMap, TheStandInsTableNamesEveryStandInFileAndNoFileThatIsGone) {
-  const Files files = FilesOf("game/script/stand_ins");
-  EXPECT_THAT(StandInFaults(TheMap(), files), IsEmpty());
+TEST(DocsMap, ThePlatformStandInsLineNamesEveryEngineFolderThatHoldsOne) {
+  Files folders;
+  for (const std::string& file : Entries("engine", "", true, false)) {
+    if (file.size() < 2 || file.compare(file.size() - 2, 2, ".h") != 0) continue;
+    std::ifstream in(kRoot / file);
+    std::string first;
+    std::getline(in, first);
+    if (HeadSaysStandIn(first)) folders.insert(file.substr(0, file.rfind('/') + 1));
+  }
+  ASSERT_THAT(folders, Contains("engine/sdk/"));
+  EXPECT_THAT(StandInFaults(TheMap(), folders), IsEmpty());
 }
 
 TEST(DocsMap, NoModulePathRowSaysNoFileOfAModuleThatHasOne) {
@@ -378,21 +411,24 @@ TEST(DocsMapChecks, TheFixtureMapNamesWhatIsMissingAndWhatIsGone) {
   EXPECT_THAT(FixtureMapFaults("## Tests\n\nno table\n", {}), ElementsAre("no fixture map"));
 }
 
-TEST(DocsMapChecks, TheStandInsTableTakesAStemForItsFilesAndNamesWhatIsMissingOrGone) {
+TEST(DocsMapChecks, ThePlatformStandInsLineNamesWhatIsMissingOrHoldsNone) {
   const std::string text =
-      "## Stand-ins\n\n| file | what it stands in for | the feature that deletes it |\n|---|---|---|\n"
-      "| `chat.*` | chat | chat |\n"
-      "| `mail.h` | mail | mail |\n"
-      "| `heroes.h` | the hero badge | heroes |\n";
-  EXPECT_THAT(StandInFaults(text, {"chat.h", "chat.cpp", "mail.h", "tutorial.h", "tutorial.cpp"}),
-              ElementsAre("tutorial.cpp is missing from the stand-ins table",
-                          "tutorial.h is missing from the stand-ins table",
-                          "the stand-ins table names heroes.h, which is gone"));
-  // A header row is not a row of the table, and a table headed otherwise is not the stand-ins table.
-  EXPECT_THAT(StandInFaults("## Stand-ins\n| file `a.h` |\n|---|\n| `b.h` |\n", {"b.h"}),
-              ElementsAre("no stand-ins table", "b.h is missing from the stand-ins table"));
-  EXPECT_THAT(StandInFaults("## Stand-ins\n| file |\n|---|\n| `b.h` |\n\n| kind |\n|---|\n| `c.h` |\n", {"b.h"}),
-              IsEmpty());
+      "## Folders\n\nOne entry a line; `engine/core/` is not in the stand-ins line.\n\n"
+      "Platform stand-ins live in the engine: the SDKs in `engine/sdk/`, dialogs in\n"
+      "`engine/dialog/`, the old `engine/gone/` and `game/script/` of no engine folder.\n\n"
+      "`engine/audio/` after the paragraph.\n\n## Stand-ins\n\nPlatform stand-ins: `engine/audio/`\n";
+  EXPECT_THAT(StandInFaults(text, {"engine/sdk/", "engine/dialog/", "engine/audio/"}),
+              ElementsAre("engine/audio/ holds a stand-in the map's line does not name",
+                          "the map's line names engine/gone/, which holds no stand-in"));
+  EXPECT_THAT(StandInFaults(text, {"engine/sdk/", "engine/dialog/", "engine/gone/"}), IsEmpty());
+  EXPECT_THAT(StandInFaults("## Folders\n\nno such line\n", {"engine/sdk/"}),
+              ElementsAre("no line on the platform's stand-ins"));
+  for (const auto& [line, is] : std::vector<std::pair<std::string, bool>>{
+           {"// The platform clipboard as a stand-in: a text the test puts there", true},
+           {"// Analytics as a recording stand-in: one token per event", true},
+           {"// The place of a call. A small stand-in for std::source_location,", false},
+           {"#pragma once // as a stand-in", false}})
+    EXPECT_EQ(HeadSaysStandIn(line), is) << line;
 }
 
 TEST(DocsMapChecks, AModuleSaidToHaveNoFileMayHaveNoHeaderSourceOrFolder) {

@@ -140,7 +140,7 @@ std::vector<std::string> IncompleteChecks(const Source& file) {
 
 // --- Held counts -----------------------------------------------------------------------------
 
-bool IsHeldCountsHome(const std::string& path) { return path.rfind("game/script/backpack/held_counts.", 0) == 0; }
+bool IsHeldCountsHome(const std::string& path) { return path.rfind("game/script/common/held_counts.", 0) == 0; }
 
 // A screen's own handler of the held-count event, and a held-count text formatted in place of
 // g_fnHeldCountText. Gives "path:line what".
@@ -362,7 +362,7 @@ TEST(HouseRuleChecks, AScreensOwnHeldCountHandlerOrTextIsFound) {
       {"  lb_storage->text = g_fnHeldCountText(count);", false},
       {"  SetEventCallback(EVTID::BACKPACK_ITEM_USE, fn);", false},
       {"  screen.SetEventCallback(EVTID::BACKPACK_ITEM_UPDATE, fn, false);", false,
-       "game/script/backpack/held_counts.cpp"},
+       "game/script/common/held_counts.cpp"},
   });
 }
 

@@ -1,6 +1,6 @@
 // The single replies of the sample accounts agree with what their screens show. An attribute push
-// after a spend or a gain holds the enter reply's attributes with that one change, worked out as
-// the client works out the figure it shows (the shop's price, the pack's price, the fund's daily
+// after a spend or a gain moves its figure by that change, worked out as the client works out the
+// figure it shows (the shop's price, the pack's price, the fund's daily
 // diamonds, the product's diamonds, the mission's stamina); a ranking lists its entries by the
 // figure it ranks, each as the player's or alliance's summary gives it; and each resource
 // building and resource point names the resource it yields.
@@ -27,6 +27,8 @@
 #include "game/script/purchase_mgr.h"
 #include "support/game_road.h"
 #include "tools/devserver/account.h"
+#include "tools/devserver/record_json.h"
+#include "tools/devserver/values.h"
 
 namespace {
 
@@ -86,23 +88,52 @@ class SampleReplies : public test_support::GameRoad {
   void SetUp() override { LoadGameWith({}); }
 };
 
-TEST_F(SampleReplies, APushAfterASpendOrAGainHoldsTheEnterAttributesWithThatChangeAlone) {
+// A rule's attribute push, laid with the values as the rule leaves them, moves its figure from
+// what the enter reply names by what the client works out for that change; every other attribute
+// it names is the enter reply's as the rule leaves it, so that the next entry agrees. The nth rule
+// of a request and match follows the earlier ones, as a second purchase follows the first.
+TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsAndNamesTheRestAsTheEntryDoes) {
+  // What a rule's messages name once its changes are made.
+  struct After {
+    const devserver::Rule& rule;
+    devserver::NamedValues values;
+    json Laid(const char* cls, const json& record) const {
+      devserver::NamedValues copy = values;
+      devserver::SendTimes times(1700000100);
+      times.values = &copy;
+      std::string why;
+      auto normal = devserver::NormalFields(cls, {&record, "record"}, times, &why);
+      EXPECT_TRUE(normal) << why;
+      return normal.value_or(json::object());
+    }
+  };
   struct Case {
     const char* account;
     int on;
     json match;
+    int nth;
     Figure figure;
-    std::function<int64_t(const devserver::Account&)> change;  // as the client shows it
+    std::function<int64_t(const devserver::Account&, const After&)> change;  // as the client shows it
+    std::vector<std::pair<int, json>> first = {};  // requests answered before, by their first rule
   };
-  const auto product = [](const devserver::Account& account, int32_t id) -> int64_t {
+  const auto product = [](const devserver::Account& account, const After& after, int32_t id) -> int64_t {
     for (const json& wov : account.enter_reply["GameWovArray"]["GameWov"]) {
       if (wov.value("WovFileName", "") == "recharge.wov") {
         EXPECT_TRUE(game::wov_recharge->LoadMessageBaseData("recharge.wov", wov.value("WovData", "")));
       }
     }
+    // The client counts the bonus with the count of purchases it holds at the verdict: the last
+    // one named before it, by the enter reply or by the rule's own sync.
     game::CPurchaseItem item(id);
-    for (const json& data : account.enter_reply["S2CRechargeDataSyn"].value("RechargeData", json::array()))
-      if (Number(data, "Id") == id) item.purchase_count = static_cast<int32_t>(Number(data, "LimitCount"));
+    const auto count_of = [&](const json& sync) {
+      for (const json& data : sync.value("RechargeData", json::array()))
+        if (Number(data, "Id") == id) item.purchase_count = static_cast<int32_t>(Number(data, "LimitCount"));
+    };
+    count_of(after.Laid("CProtoS2CRechargeDataSyn", account.enter_reply["S2CRechargeDataSyn"]));
+    for (const devserver::Message& m : after.rule.send) {
+      if (m.id == MSGID::S2C_NOTIFY_PAY_RESULT) break;
+      if (m.id == MSGID::S2C_RECHARGE_DATA_SYN) count_of(after.Laid("CProtoS2CRechargeDataSyn", m.record));
+    }
     return item.DiamondsOfPurchase();
   };
   const auto shop = [](int32_t item, int64_t count) {
@@ -118,38 +149,71 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainHoldsTheEnterAttributesWithThatChan
   const auto stamina = [](int32_t mission, int64_t plays) {
     return -plays * game::wov_pve_mission->GetDataSafe(mission)->GetInt("Vitality").value_or(0);
   };
+  using Account = const devserver::Account&;
   const Case cases[] = {
-      {"purchase.json", MSGID::C2S_PREPARE_PAY, {{"Index", 1}}, kDiamonds,
-       [&](const devserver::Account& a) { return product(a, 1); }},
-      {"purchase.json", MSGID::C2S_BUY_RECHARGE_GIFT, {{"Tid", 1006}, {"ChestId", 6}}, kDiamonds,
-       [&](const devserver::Account&) { return pack(1006, 6); }},
-      {"purchase.json", MSGID::C2S_PICK_ACTIVE_FUND, {{"CycleTid", 1}}, kDiamonds,
-       [](const devserver::Account&) { return game::CRechargeFund(1).DayGetDiamond(); }},
-      {"purchase.json", MSGID::C2S_BUY_ITEM_FORM_SHOP, {{"SellType", 1}, {"ItemTid", 102}, {"Count", 2}}, kGold,
-       [&](const devserver::Account&) { return shop(102, 2); }},
-      {"existing_role.json", MSGID::C2S_BUY_ITEM_FORM_SHOP, {{"SellType", 1}, {"ItemTid", 102}, {"Count", 1}}, kGold,
-       [&](const devserver::Account&) { return shop(102, 1); }},
+      {"purchase.json", MSGID::C2S_PREPARE_PAY, {{"Index", 1}}, 0, kDiamonds,
+       [&](Account a, const After& after) { return product(a, after, 1); }},
+      {"purchase.json", MSGID::C2S_PREPARE_PAY, {{"Index", 1}}, 1, kDiamonds,
+       [&](Account a, const After& after) { return product(a, after, 1); }},
+      {"purchase.json", MSGID::C2S_BUY_RECHARGE_GIFT, {{"Tid", 1006}, {"ChestId", 6}}, 0, kDiamonds,
+       [&](Account, const After&) { return pack(1006, 6); }},
+      {"purchase.json", MSGID::C2S_BUY_RECHARGE_GIFT, {{"Tid", 1006}, {"ChestId", 7}}, 0, kDiamonds,
+       [&](Account, const After&) { return pack(1006, 7); }, {{MSGID::C2S_PREPARE_PAY, {{"Index", 1}}}}},
+      {"purchase.json", MSGID::C2S_PICK_ACTIVE_FUND, {{"CycleTid", 1}}, 0, kDiamonds,
+       [](Account, const After&) { return game::CRechargeFund(1).DayGetDiamond(); }},
+      {"purchase.json", MSGID::C2S_BUY_ITEM_FORM_SHOP, {{"SellType", 1}, {"ItemTid", 102}}, 0, kGold,
+       [&](Account, const After&) { return shop(102, 2); }},
+      {"existing_role.json", MSGID::C2S_BUY_ITEM_FORM_SHOP, {{"SellType", 1}, {"ItemTid", 102}, {"Count", 1}}, 0, kGold,
+       [&](Account, const After&) { return shop(102, 1); }},
       // A play costs its stamina when it starts; a sweep follows the play that passed the mission.
       {"campaign.json", MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 101}, {"MessageN32", {{{"Value", 1}}, {{"Value", 2}}}}},
-       kStamina, [&](const devserver::Account&) { return stamina(101, 1); }},
-      {"campaign.json", MSGID::C2S_PVE_SWEEP, {{"MissionId", 101}, {"Times", 4}}, kStamina,
-       [&](const devserver::Account&) { return stamina(101, 1 + 4); }},
+       0, kStamina, [&](Account, const After&) { return stamina(101, 1); }},
+      {"campaign.json", MSGID::C2S_PVE_SWEEP, {{"MissionId", 101}, {"Times", 4}}, 0, kStamina,
+       [&](Account, const After&) { return stamina(101, 1 + 4); }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.account) + " " + c.match.dump());
+    SCOPED_TRACE(std::string(c.account) + " " + c.match.dump() + " #" + std::to_string(c.nth));
     const devserver::Account account = Load(c.account);
-    const devserver::Rule* rule = RuleOf(account, c.on, c.match);
-    ASSERT_NE(rule, nullptr) << "no rule with that match";
+    // The rule, after those of the same request and match before it have answered; a request of
+    // the shop's match buys two.
+    json request = c.match;
+    if (c.on == MSGID::C2S_BUY_ITEM_FORM_SHOP && !request.contains("Count")) request["Count"] = 2;
+    devserver::NamedValues values = account.values, before = values;
+    for (const auto& [on, match] : c.first) {
+      const devserver::Rule* earlier = RuleOf(account, on, match);
+      ASSERT_NE(earlier, nullptr);
+      std::string said;
+      ASSERT_TRUE(devserver::ApplyChanges(earlier->changes, devserver::RequestOf(*earlier, match), 1700000100, values, &said));
+    }
+    const devserver::Rule* rule = nullptr;
+    int seen = 0;
+    for (const devserver::Rule& r : account.rules) {
+      if (r.on != c.on || r.match != c.match) continue;
+      before = values;
+      std::string said;
+      ASSERT_TRUE(devserver::ApplyChanges(r.changes, devserver::RequestOf(r, request), 1700000100, values, &said))
+          << said;
+      if (seen++ == c.nth) {
+        rule = &r;
+        break;
+      }
+    }
+    ASSERT_NE(rule, nullptr) << "no such rule with that match";
     const json* pushed = SentOf(*rule, MSGID::S2C_PLAYER_ATTR_SYN);
     ASSERT_NE(pushed, nullptr) << "the rule pushes no attributes";
-    // The enter reply goes out over its default of a bound name (docs/formats.md).
-    json entered = {{"BindName", 1}};
-    entered.update(account.enter_reply["Attribute"]);
-    const int64_t change = c.change(account);
+    const After after{*rule, values};
+    // The enter reply goes out over its default of a bound name (docs/formats.md), with the values
+    // as they stood before the rule and as it leaves them.
+    json attribute = {{"BindName", 1}};
+    attribute.update(account.enter_reply["Attribute"]);
+    const json entered = After{*rule, before}.Laid("CProtoAttribute", attribute);
+    const json now_entered = after.Laid("CProtoAttribute", attribute);
+    const json push = after.Laid("CProtoAttribute", *pushed);
+    const int64_t change = c.change(account, after);
     EXPECT_NE(change, 0);
-    EXPECT_EQ(Sum(*pushed, c.figure) - Sum(entered, c.figure), change) << c.figure.name;
-    // Nothing else moves: the push repeats every other attribute the role entered with.
-    json rest = *pushed, was = entered;
+    EXPECT_EQ(Sum(push, c.figure) - Sum(entered, c.figure), change) << c.figure.name;
+    // Nothing else differs from what the role's next entry names.
+    json rest = push, was = now_entered;
     for (const char* field : c.figure.fields) rest.erase(field), was.erase(field);
     EXPECT_EQ(rest, was);
   }

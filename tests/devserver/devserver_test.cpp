@@ -348,6 +348,7 @@ TEST_F(DevServerRoad, AReplyCopiesTheFieldsItNamesFromItsRequest) {
       {"id": "S2C_N_PLAYER_SYN_CHAT", "record": {"Channel": {"from_request": "NClient2LogicChat.Channel"},
         "Content": {"from_request": "NClient2LogicChat.Content"}, "RoleName": "Knight",
         "ChatExParm": {"from_request": "NClient2LogicChat.ChatExParm"},
+        "Time": {"now": {"from_request": "SystemTid", "times": 60}},
         "SystemChat": {"SysTid": {"from_request": "SystemTid"}}}}]}]})",
                                          {}, &error);
   ASSERT_TRUE(account) << error;
@@ -371,7 +372,192 @@ TEST_F(DevServerRoad, AReplyCopiesTheFieldsItNamesFromItsRequest) {
     EXPECT_EQ(chat.ChatExParm[0].Content.value(), ">/8>/12>/34");
     EXPECT_EQ(chat.ChatExParm[0].Pos.value(), 3);
     EXPECT_EQ(chat.SystemChat.SysTid.value(), 31);
+    EXPECT_EQ(chat.Time.value(), 1700000100u + 31 * 60) << "the time that many minutes from now";
   }
+}
+
+// One description that remembers: a figure read by the attribute push, the item push and the enter
+// reply; a text; a list of saved spots keyed by their id; a figure read by an 8-bit field.
+constexpr const char* kRemembering = R"({
+  "server_time": 1000,
+  "values": {
+    "gold": 100, "packs": 2, "intro": "Hello", "level": 3,
+    "spots": {"key": "CoordinateID", "records": [{"CoordinateID": "7", "SpotX": 1, "SpotY": 2, "CollectionTime": {"entered": -30}}]}
+  },
+  "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {
+    "Attribute": {"Gold": {"value": "gold"}, "VipActive": {"value": "level"}},
+    "PlayerIntro": {"Intro": {"value": "intro"}}, "Inventory": [{"TableID": 102, "StackNum": {"value": "packs"}}]}},
+  "rules": [
+    {"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]},
+    {"on": "C2S_BUY_ITEM_FORM_SHOP", "match": {"ItemTid": 102},
+     "change": [{"add": "gold", "by": {"from_request": "Count", "times": -30}}, {"add": "packs", "by": {"from_request": "Count"}}],
+     "send": [{"record": {"Result": 0, "ItemTid": 102, "Count": {"from_request": "Count"}}},
+              {"id": "S2C_PLAYER_ATTR_SYN", "record": {"Gold": {"value": "gold"}}},
+              {"id": "LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM", "record": {"Inventory": [{"TableID": 102, "StackNum": {"value": "packs"}}]}}]},
+    {"on": "C2S_BUY_ITEM_FORM_SHOP", "send": [{"record": {"Result": 9}}]},
+    {"on": "C2S_PLAYER_CHANGE_INTRO", "change": [{"set": "intro", "to": {"from_request": "NewIntro"}}],
+     "send": [{"record": {"Result": 0}}, {"id": "S2C_PLAYER_INTRO_SYN", "record": {"Intro": {"value": "intro"}}}]},
+    {"on": "C2S_RECEIVE_VIP_REWARD", "change": [{"add": "level", "by": {"from_request": "VipLv"}}],
+     "send": [{"record": {"Result": 0, "VipLv": {"value": "level"}}}]},
+    {"on": "C2S_RECEIVE_VIP_REWARD", "send": [{"record": {"Result": 3, "VipLv": {"value": "level"}}}]},
+    {"on": "S2S_COORDINATE_COLLECTION",
+     "change": [{"append": "spots", "record": {"CoordinateID": {"from_request": "SpotX"}, "SpotX": {"from_request": "SpotX"},
+                                               "SpotY": {"from_request": "SpotY"}, "CollectionTime": {"now": 0}}}],
+     "send": [{"record": {"Result": 0}}]},
+    {"on": "S2S_COORDINATE_OPERATION", "change": [{"remove": "spots", "key": {"from_request": "CoordinateID"}}],
+     "send": [{"record": {"Result": 0, "CoordinateID": {"from_request": "CoordinateID"}}}]},
+    {"on": "S2S_COORDINATE_OPERATION", "send": [{"record": {"Result": 6}}]},
+    {"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}
+  ]
+})";
+
+class RememberingRoad : public DevServerRoad {
+ protected:
+  void SetUp() override { Start(Parsed(kRemembering)); }
+  template <class Rec>
+  Rec Next(int id) {
+    auto frame = client_->Await(id);
+    EXPECT_TRUE(frame) << g_fnMsgID2Str(id);
+    return frame ? client_->Read<Rec>(*frame) : Rec{};
+  }
+  CProtoLogic2ClientPickRoleEnterGameResp Enter() {
+    client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+    return Next<CProtoLogic2ClientPickRoleEnterGameResp>(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+  }
+  // The shop's answer to buying count packs: its result, the gold the attribute push names and the
+  // stack the item push names (none when they do not come).
+  std::tuple<int32_t, std::optional<int64_t>, std::optional<int32_t>> Buy(int32_t count) {
+    CProtoC2SBuyItemFromShop buy;
+    buy.SellType = 1;
+    buy.ItemTid = 102;
+    buy.Count = count;
+    client_->Send(MSGID::C2S_BUY_ITEM_FORM_SHOP, buy);
+    const int32_t result = Next<CProtoS2CBuyItemFromShopResp>(MSGID::S2C_BUY_ITEM_FORM_SHOP_RESP).Result.value_or(-1);
+    if (result != 0) return {result, std::nullopt, std::nullopt};
+    const auto attr = Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN);
+    const auto items = Next<CProtoLogic2ClientNotifyItem>(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM);
+    return {result, std::stoll(std::string(attr.Gold.value_or("0"))),
+            items.Inventory.empty() ? std::nullopt : std::optional<int32_t>(items.Inventory[0].StackNum.value())};
+  }
+  // The saved spots the list reply names: id, grid and time of each.
+  std::vector<std::tuple<std::string, int32_t, int32_t, uint32_t>> Spots() {
+    client_->Send(MSGID::S2S_COORDINATE_LIST, CProtoC2SCoordinateList{});
+    std::vector<std::tuple<std::string, int32_t, int32_t, uint32_t>> out;
+    for (const auto& spot : Next<CProtoS2CCoordinateListResp>(MSGID::S2C_COORDINATE_LIST_RESP).CoordinateInfo)
+      out.emplace_back(std::string(spot.CoordinateID.value()), spot.SpotX.value(), spot.SpotY.value(),
+                       spot.CollectionTime.value());
+    return out;
+  }
+  bool Logged(const std::string& text) {
+    return std::any_of(server_->log().begin(), server_->log().end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  }
+};
+
+// An add moves a figure by a request's field (times a price) and every later message that reads
+// it names the new figure: the rule's own pushes, a second purchase's, the next enter reply.
+TEST_F(RememberingRoad, AnAddMovesAFigureByTheRequestAndEveryLaterMessageNamesIt) {
+  const auto entered = Enter();
+  EXPECT_EQ(entered.Attribute.Gold.value(), "100");
+  EXPECT_EQ(Buy(2), std::tuple(0, std::optional<int64_t>(40), std::optional<int32_t>(4)));
+  EXPECT_TRUE(Logged(R"(C2S_BUY_ITEM_FORM_SHOP: "gold" 100 to 40, "packs" 2 to 4)"));
+  EXPECT_EQ(Buy(1), std::tuple(0, std::optional<int64_t>(10), std::optional<int32_t>(5))) << "counted from the last";
+  const auto again = Enter();
+  EXPECT_EQ(again.Attribute.Gold.value(), "10");
+  ASSERT_EQ(again.Inventory.size(), 1u);
+  EXPECT_EQ(again.Inventory[0].StackNum.value(), 5);
+}
+
+// A change that would take a figure below 0 or past what the field that reads it carries (VipActive
+// is 8 bits) changes nothing: the log says why and the next rule that fits answers.
+TEST_F(RememberingRoad, AChangeBelowZeroOrPastItsFieldIsRefusedAndTheNextRuleAnswers) {
+  Enter();
+  EXPECT_EQ(std::get<0>(Buy(4)), 9) << "120 gold of 100: the shop's refusal";
+  EXPECT_TRUE(Logged(R"(C2S_BUY_ITEM_FORM_SHOP: rules[1] passes: "gold" is 100: -20 would be below 0: nothing changes)"));
+  EXPECT_EQ(std::get<1>(Buy(3)), 10) << "the refused purchase took nothing";
+  const auto reward = [&](int8_t add) {
+    CProtoC2SReceiveVipReward claim;
+    claim.VipLv = add;
+    client_->Send(MSGID::C2S_RECEIVE_VIP_REWARD, claim);
+    const auto reply = Next<CProtoS2CReceiveVipRewardResp>(MSGID::S2C_RECEIVE_VIP_REWARD_RESP);
+    return std::pair(reply.Result.value(), reply.VipLv.value());
+  };
+  EXPECT_EQ(reward(100), std::pair(0, int8_t{103}));
+  EXPECT_EQ(reward(100), std::pair(3, int8_t{103}));
+  EXPECT_TRUE(Logged(R"("level" is 103: 203 would pass the 127 that "enter.reply.Attribute.VipActive" carries)"));
+  EXPECT_EQ(reward(24), std::pair(0, int8_t{127})) << "up to what the field carries";
+  EXPECT_EQ(Enter().Attribute.VipActive.value(), 127);
+}
+
+// A set takes the request's text; the push that reads it and the next entry name it.
+TEST_F(RememberingRoad, ASetTakesTheRequestsTextAndTheNextEntryNamesIt) {
+  EXPECT_EQ(Enter().PlayerIntro.Intro.value(), "Hello");
+  CProtoC2SPlayerChangeIntro change;
+  change.NewIntro = "Hold the centre.";
+  client_->Send(MSGID::C2S_PLAYER_CHANGE_INTRO, change);
+  EXPECT_EQ(Next<CProtoPlayerIntro>(MSGID::S2C_PLAYER_INTRO_SYN).Intro.value(), "Hold the centre.");
+  EXPECT_EQ(Enter().PlayerIntro.Intro.value(), "Hold the centre.");
+}
+
+// An append adds the request's record, its time the moment it was made, and a second of the same
+// key takes the first one's place; a remove takes a record out, and a remove of a key the list
+// lacks changes nothing: the next rule answers.
+TEST_F(RememberingRoad, AnAppendAddsOrReplacesTheRecordOfItsKeyAndARemoveTakesOneOutOnce) {
+  Enter();
+  clock_ = 12;
+  const auto collect = [&](int32_t x, int32_t y) {
+    CProtoC2SCoordinateCollection save;
+    save.SpotX = x;
+    save.SpotY = y;
+    client_->Send(MSGID::S2S_COORDINATE_COLLECTION, save);
+    return Next<CProtoS2CCoordinateCollectionResp>(MSGID::S2C_COORDINATE_COLLECTION_RESP).Result.value();
+  };
+  const auto remove = [&](const char* id) {
+    CProtoC2SCoordinateOperation del;
+    del.OperationType = 2;
+    del.CoordinateID = id;
+    client_->Send(MSGID::S2S_COORDINATE_OPERATION, del);
+    return Next<CProtoS2CCoordinateOperationResp>(MSGID::S2C_COORDINATE_OPERATION_RESP).Result.value();
+  };
+  EXPECT_EQ(collect(120, 88), 0);
+  using Spot = std::tuple<std::string, int32_t, int32_t, uint32_t>;
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"7", 1, 2, 970u}, Spot{"120", 120, 88, 1012u}));
+  clock_ = 20;
+  EXPECT_EQ(collect(120, 50), 0);
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"7", 1, 2, 970u}, Spot{"120", 120, 50, 1020u})) << "in the place of key 120";
+  EXPECT_EQ(remove("7"), 0);
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
+  EXPECT_EQ(remove("7"), 6);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[7] passes: "spots" holds no record of key 7: nothing changes)"));
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
+}
+
+// A client that comes after another finds what the first changed: the values stay for the server's
+// life, while the times of the entry count from the new entry and an appended record keeps its own.
+// Entering again changes nothing by itself.
+TEST_F(RememberingRoad, ALaterClientFindsTheValuesKeptAndTheEntrysTimesAnew) {
+  Enter();
+  EXPECT_EQ(std::get<1>(Buy(2)), 40);
+  clock_ = 5;
+  CProtoC2SCoordinateCollection save;
+  save.SpotX = 120;
+  save.SpotY = 88;
+  client_->Send(MSGID::S2S_COORDINATE_COLLECTION, save);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_COORDINATE_COLLECTION_RESP));
+  using Spot = std::tuple<std::string, int32_t, int32_t, uint32_t>;
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"7", 1, 2, 970u}, Spot{"120", 120, 88, 1005u}));
+
+  client_.reset();
+  clock_ = 100;
+  client_.emplace(*server_);
+  ASSERT_TRUE(client_->Pump([&] { return server_->HasClient(); }));
+  const auto entered = Enter();
+  EXPECT_EQ(entered.Attribute.Gold.value(), "40");
+  EXPECT_EQ(entered.Inventory.at(0).StackNum.value(), 4);
+  EXPECT_THAT(Spots(), ElementsAre(Spot{"7", 1, 2, 1070u}, Spot{"120", 120, 88, 1005u}))
+      << "the entry's moment moved with the new entry; the saved spot's did not";
+  EXPECT_EQ(Enter().Attribute.Gold.value(), "40") << "an entry changes no value";
+  EXPECT_EQ(std::get<1>(Buy(1)), 10);
 }
 
 // What the server's owner sleeps on between polls: its sockets while a client is there, and the
@@ -1255,6 +1441,108 @@ TEST(DevServerAccount, DescriptionsThatDoNotFitAreRefusedWholeWithTheReason) {
   EXPECT_EQ(fine->enter_reply["GameWovArray"]["GameWov"][0]["WovData"], "wov 1\nend\n");
   EXPECT_EQ(fine->enter_reply["GameWovArray"]["GameWov"][1]["WovFileName"], "b.wov");
   EXPECT_EQ(fine->enter_reply["Attribute"]["Name"], "wov 1\nend\n");
+}
+
+// Every reading of a named value and every change of one fits the field and the records where it
+// stands, or the description is refused naming the place.
+TEST(DevServerAccount, NamedValuesAndChangesThatDoNotFitAreRefusedWithTheirPlace) {
+  // A rule on a name check whose reply reads "gold", and a saved-spot list read by the list reply.
+  const auto with = [](const std::string& values, const std::string& rules) {
+    return R"({"values": {"gold": 5, "name": "Ann", "spots": {"key": "CoordinateID", "records": []})" + values +
+           R"(}, "rules": [{"on": "C2S_CHECK_PLAYER_NAME", "send": [{"record": {"Result": {"value": "gold"}}}]},
+                         {"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]},
+                         {"on": "C2S_PLAYER_CHANGE_INTRO", "send": [{"id": "S2C_PLAYER_INTRO_SYN", "record": {"Intro": {"value": "name"}}}]})" +
+           rules + "]}";
+  };
+  struct Case {
+    std::string json;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // The values themselves.
+      {with(R"(, "debt": -1)", ""), R"("values.debt": -1 is out of range: a figure is a whole number from 0 up)"},
+      {with(R"(, "rate": 1.5)", ""), R"("values.rate": 1.5 is not a figure, a text, or a list)"},
+      {with(R"(, "more": {"key": "Id"})", ""), R"("values.more" needs "key" and "records")"},
+      {with(R"(, "more": {"key": "Id", "records": [], "size": 1})", ""), R"("values.more.size" is not a key)"},
+      {with(R"(, "spare": 1)", ""), R"("values.spare" is read by no message)"},
+      {R"({"values": []})", R"("values" is not an object of values by name)"},
+      // Readings: a known name of the field's kind, within what the field carries, in a sent record.
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "send": [{"record": {"Result": {"value": "gld"}}}]})"),
+       R"("rules[3].send[0].record.Result": {"value":"gld"} names no value of "values")"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "send": [{"record": {"Result": {"value": "name"}}}]})"),
+       R"("rules[3].send[0].record.Result": {"value":"name"} reads a text, and the field takes a figure)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "send": [{"id": "S2C_PLAYER_INTRO_SYN", "record": {"Intro": {"value": "spots"}}}]})"),
+       R"("rules[3].send[0].record.Intro": {"value":"spots"} reads a list, and the field takes a text)"},
+      {with(R"(, "big": 3000000000)", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "send": [{"record": {"Result": {"value": "big"}}}]})"),
+       R"("rules[3].send[0].record.Result": 3000000000 is out of range for N32)"},
+      {with("", R"(, {"on": "S2S_COORDINATE_POSTIONING", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]})"),
+       R"("rules[3].send[0].record.CoordinateInfo.value" is no field of CProtoCoordinateInfo)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "send": [{"id": "LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM", "record": {"Inventory": {"value": "spots"}}}]})"),
+       R"(reads a list of CProtoCoordinateInfo records (as "rules[1].send[0].record.CoordinateInfo" does), and the field holds CProtoInventory)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "match": {"Name": {"value": "name"}}})"),
+       R"("rules[3].match.Name": {"value":"name"} reads a named value, which only a sent record does)"},
+      {R"({"values": {"x": 1}, "map": {"blocks": {"on": "C2S_ENTER_MAP", "reply": "S2C_MAP_LIST_RESP", "spots": [{"X": 1, "Y": {"value": "x"}}]}}})",
+       R"("map.blocks.spots[0].Y": {"value":"x"} reads a named value where none is read)"},
+      // A list's key and records.
+      {R"({"values": {"spots": {"key": "Nope", "records": []}}, "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.key": Nope is no whole-number or text field of CProtoCoordinateInfo outside its lists)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "records": [{"CoordinateID": 7}, {"CoordinateID": "7"}]}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.records[1]" has the key "7" of an earlier record)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "records": [{"SpotX": 7}]}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.records[0]" gives no key CoordinateID of its own)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "records": [{"Nope": 7}]}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("rules[0].send[0].record.CoordinateInfo[0].Nope" is no field of CProtoCoordinateInfo)"},
+      // Changes: of a known value of their kind, by what the request holds.
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gld", "by": 1}]})"),
+       R"("rules[3].change[0].add": "gld" names no value of "values")"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "name", "by": 1}]})"),
+       R"("rules[3].change[0].add": "name" is a text, which "add" does not change)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"append": "gold", "record": {}}]})"),
+       R"("rules[3].change[0].append": "gold" is a figure, which "append" does not change)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"take": "gold", "by": 1}]})"),
+       R"("rules[3].change[0]" names none of "add", "set", "append" and "remove")"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gold", "set": "gold", "by": 1}]})"),
+       R"("rules[3].change[0]" names both "add" and "set")"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gold", "to": 1}]})"),
+       R"("rules[3].change[0].to" is not a key)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gold"}]})"), R"("rules[3].change[0]" has no "by")"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"add": "gold", "by": {"from_request": "Name"}}]})"),
+       R"("rules[3].change[0].by": {"from_request":"Name"} is not a whole number nor a request's whole-number field)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"add": "gold", "by": {"from_request": "Count"}}]})"),
+       R"("rules[3].change[0].by.from_request": "Count" names no field of the request)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"add": "gold", "by": {"now": 0}}]})"),
+       R"("rules[3].change[0].by": {"now":0} is not a whole number nor a request's whole-number field)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"set": "name", "to": 5}]})"),
+       R"("rules[3].change[0].to": 5 is not a text)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"set": "gold", "to": 3000000000}]})"),
+       R"("rules[3].change[0].to": 3000000000 is out of range: "rules[0].send[0].record.Result" carries 0 to 2147483647)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"append": "spots", "record": {"CoordinateID": 1, "Nope": 2}}]})"),
+       R"("rules[3].change[0].record.Nope" is no field of CProtoCoordinateInfo)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"append": "spots", "record": {"SpotX": {"value": "gold"}}}]})"),
+       R"("rules[3].change[0].record" gives no key CoordinateID of its own)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"append": "spots", "record": {"CoordinateID": {"from_request": "Name"}}}]})"),
+       R"("rules[3].change[0].record.CoordinateID": "" is not a whole number)"},
+      {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"remove": "spots", "key": "seven"}]})"),
+       R"("rules[3].change[0].key.CoordinateID": "seven" is not a whole number)"},
+      {R"({"values": {"gold": 5}, "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Attribute": {"Gold": {"value": "gold"}}}},
+           "rules": [{"on": "CLIENT_2_LOGIC_ENTER", "change": [{"add": "gold", "by": 1}], "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]}]})",
+       R"("rules[0].change": the rule sends the enter reply, which changes no value lest each entry change it again)"},
+      // A request's field multiplied into a time or an amount holds a whole number.
+      {R"({"rules": [{"on": "C2S_PLAYER_CHAT", "send": [{"id": "S2C_N_PLAYER_SYN_CHAT", "record": {"Time": {"now": {"from_request": "Content", "times": 60}}}}]}]})",
+       R"("rules[0].send[0].record.Time.now.from_request": "Content" holds no whole number, which "times" multiplies)"},
+      {R"({"rules": [{"on": "C2S_PLAYER_CHAT", "send": [{"id": "S2C_N_PLAYER_SYN_CHAT", "record": {"Time": {"now": {"from_request": "Channel", "times": "60"}}}}]}]})",
+       R"("rules[0].send[0].record.Time.now.times": "60" is not a whole number)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(devserver::ParseAccount(c.json, DEVSERVER_ACCOUNTS_DIR, &error)) << c.json;
+    EXPECT_THAT(error, HasSubstr(c.reason)) << c.json;
+  }
+  std::string error;
+  EXPECT_TRUE(devserver::ParseAccount(with("", ""), DEVSERVER_ACCOUNTS_DIR, &error)) << error;
 }
 
 }  // namespace

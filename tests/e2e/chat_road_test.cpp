@@ -65,7 +65,7 @@ TEST_F(ChatEndToEnd, TheStripShowsTheEntryLinesAndATapOpensTheChatScreenWhereASe
 
   Type("Hello from the keep /e02");
   ASSERT_TRUE(Tap(kDown + "2"));
-  ASSERT_TRUE(Pump([&] { return Rows() == 3; }));
+  ASSERT_TRUE(Pump([&] { return Rows() == 3 && Chat().GetNextTimeCd(1) > 0; })) << "echoed and confirmed";
   EXPECT_EQ(Sent<CProtoNClient2LogicChat>(MSGID::C2S_PLAYER_CHAT).Content.value(), "Hello from the keep ");
   EXPECT_THAT(RowText(2), HasSubstr("Hello from the keep "));
   EXPECT_THAT(RowText(2), HasSubstr("/i:")) << "the emoticon piece came back as an image";
@@ -142,7 +142,7 @@ TEST_F(ChatEndToEnd, ALineTheServerRefusesOrConfirmsCutComesBackToTheChatBox) {
   ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
   Type("First");
   ASSERT_TRUE(Tap(kDown + "2"));
-  ASSERT_TRUE(Pump([&] { return Rows() == 3; }));
+  ASSERT_TRUE(Pump([&] { return Rows() == 3 && Chat().GetNextTimeCd(1) > 0; }));
   eng_.Advance(Chat().GetNextTimeCd(1) - eng_.server_clock().Now() + 1);
   eng_.events().ClearHistory();
   Type("Second");
@@ -153,33 +153,57 @@ TEST_F(ChatEndToEnd, ALineTheServerRefusesOrConfirmsCutComesBackToTheChatBox) {
   EXPECT_EQ(Rows(), 3) << "no echo of a refused line";
 }
 
-class ChatCutConfirmation : public ChatEndToEnd {
+// The confirmation comes cut part-way, alone or after the line's echo: only a line not echoed
+// comes back.
+class ChatCutConfirmation : public ChatEndToEnd, public WithParamInterface<bool> {
  protected:
   void SetUp() override {
-    StartServer(Account("chat.json", [](nlohmann::json& d) {
-      First(d, R"({"on": "C2S_PLAYER_CHAT", "times": 1, "send": [{"id": "S2C_PLAYER_CHAT_RESP", "cut_after": "Result",
-                   "record": {"Result": 0, "NextTimeCD": {"now": 10}, "Channel": {"from_request": "Channel"}}}]})");
+    const bool echoed = GetParam();
+    StartServer(Account("chat.json", [echoed](nlohmann::json& d) {
+      nlohmann::json rule = nlohmann::json::parse(R"({"on": "C2S_PLAYER_CHAT", "times": 1, "send": [
+          {"id": "S2C_PLAYER_CHAT_RESP", "cut_after": "Result",
+           "record": {"Result": 0, "NextTimeCD": {"now": 10}, "Channel": {"from_request": "Channel"}}}]})");
+      if (echoed) rule["send"].insert(rule["send"].begin(), EchoOf(d));
+      d["rules"].insert(d["rules"].begin(), rule);
     }));
     EnterTheGame();
     CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
   }
+  // The account's echo of a chat line.
+  static nlohmann::json EchoOf(const nlohmann::json& d) {
+    for (const auto& rule : d["rules"])
+      if (rule["on"] == "C2S_PLAYER_CHAT")
+        for (const auto& message : rule["send"])
+          if (message["id"] == "S2C_N_PLAYER_SYN_CHAT") return message;
+    ADD_FAILURE() << "no echo of a chat line";
+    return {};
+  }
 };
 
-TEST_F(ChatCutConfirmation, ALineWhoseConfirmationIsCutComesBackToTheChatBox) {
+TEST_P(ChatCutConfirmation, ComesBackToTheChatBoxOnlyForALineNotEchoed) {
+  const bool echoed = GetParam();
   ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
   eng_.events().ClearHistory();
   Type("Hello from the keep /e02");
   ASSERT_TRUE(Tap(kDown + "2"));
-  ASSERT_TRUE(Pump([&] { return Screen().ui_main->last_content == "Hello from the keep /e02"; }));
+  ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("Recv incomplete record"); }));
+  Settle();
+  EXPECT_TRUE(eng_.net().IsConnected());
+  if (echoed) {
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Screen().ui_main->last_content, "");
+    EXPECT_THAT(Tooltips(), IsEmpty());
+    return;
+  }
+  EXPECT_EQ(Rows(), 2);
+  EXPECT_EQ(Screen().ui_main->last_content, "Hello from the keep /e02");
   EXPECT_THAT(ui_touch::Lookup(kDown + "1")->text, HasSubstr("Hello from the keep /i:"));
   EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("chat_not_sent")));
-  EXPECT_TRUE(eng_.console().HasPart("Recv incomplete record"));
-  EXPECT_TRUE(eng_.net().IsConnected());
 }
 
-// A line whose confirmation the relay holds past the wait's time-out: the server is heard (its echo
-// arrives), so the connection stays; the player is told, and the line is back in the chat box to
-// send again. A line the client cannot send at all stays in the box too.
+INSTANTIATE_TEST_SUITE_P(Echo, ChatCutConfirmation, Bool(),
+                         [](const TestParamInfo<bool>& info) { return std::string(info.param ? "AfterTheEcho" : "Alone"); });
+
 class ChatThroughRelay : public ChatEndToEnd {
  protected:
   void SetUp() override {
@@ -189,22 +213,42 @@ class ChatThroughRelay : public ChatEndToEnd {
   }
 };
 
-TEST_F(ChatThroughRelay, ALineTheServerNeverConfirmsComesBackToTheChatBox) {
+// A line's confirmation comes late past the wait's time-out (the server falls silent from it on,
+// or only it is kept back) or comes cut with the connection kept: the line's echo came first, so
+// it went; the time-out says nothing, what comes of the confirmation changes nothing and the chat
+// box stays empty, so that Send posts nothing twice. A line the client cannot send at all stays
+// in the box.
+class ChatConfirmationFault : public ChatThroughRelay,
+                              public WithParamInterface<test_support::FaultRelay::Fault> {};
+
+TEST_P(ChatConfirmationFault, LeavesAnEchoedLineSent) {
+  using Fault = test_support::FaultRelay::Fault;
   ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
   ASSERT_TRUE(Screen().IsShowing());
-  relay_->SetFault(test_support::FaultRelay::Fault::Hold, MSGID::S2C_PLAYER_CHAT_RESP);
-  Type("Hello from the keep /e02");
+  relay_->SetFault(GetParam(), MSGID::S2C_PLAYER_CHAT_RESP);
+  Type("Hello there");
   ASSERT_TRUE(Tap(kDown + "2"));
-  ASSERT_TRUE(Pump([&] { return relay_->played() && Rows() == 3; })) << "the echo came, the confirmation is held";
+  ASSERT_TRUE(Pump([&] { return relay_->played() && Rows() == 3; })) << "the echo came, not the confirmation";
+  EXPECT_THAT(RowText(2), HasSubstr("Hello there"));
   EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "");
   EXPECT_FALSE(eng_.net().IsInputBlocked()) << "the confirmation blocks no input";
   eng_.events().ClearHistory();
   eng_.Advance(30);
-  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
-  EXPECT_THAT(Tooltips(), ::testing::Contains(g_fnStringFormat("chat_not_sent")));
+  Settle();
+  if (GetParam() != Fault::Cut) {
+    relay_->Release();
+    ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("Recv---------------\t" + std::to_string(MSGID::S2C_PLAYER_CHAT_RESP)); }));
+  }
+  Settle();
+  EXPECT_THAT(Tooltips(), IsEmpty());
   EXPECT_TRUE(eng_.net().IsConnected());
-  EXPECT_EQ(Screen().ui_main->last_content, "Hello from the keep /e02");
-  EXPECT_THAT(ui_touch::Lookup(kDown + "1")->text, HasSubstr("Hello from the keep /i:"));
+  EXPECT_EQ(Screen().ui_main->last_content, "");
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("chat_is_null")));
+  Settle();
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_PLAYER_CHAT), 1);
+  EXPECT_EQ(Rows(), 3);
 
   eng_.net().Disconnect();
   eng_.events().ClearHistory();
@@ -213,37 +257,123 @@ TEST_F(ChatThroughRelay, ALineTheServerNeverConfirmsComesBackToTheChatBox) {
   EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "Once more") << "a line that cannot go stays";
 }
 
-// A line whose connection ends before its confirmation, before the frame, part-way through it or
-// at a frame of a bad length: the server window opens over the chat screen, whose box holds the
-// line again, and the notice says so.
-class ChatConnectionEnds : public ChatThroughRelay,
-                           public WithParamInterface<test_support::FaultRelay::Fault> {};
+INSTANTIATE_TEST_SUITE_P(Faults, ChatConfirmationFault,
+                         Values(test_support::FaultRelay::Fault::Late, test_support::FaultRelay::Fault::Hold,
+                                test_support::FaultRelay::Fault::Cut),
+                         [](const TestParamInfo<test_support::FaultRelay::Fault>& info) {
+                           switch (info.param) {
+                             case test_support::FaultRelay::Fault::Late: return std::string("Late");
+                             case test_support::FaultRelay::Fault::Hold: return std::string("Held");
+                             default: return std::string("Cut");
+                           }
+                         });
 
-TEST_P(ChatConnectionEnds, BeforeALinesConfirmationAndTheLineComesBackToTheChatBox) {
+// A second line sent while the first one's confirmation is late: the late confirmation is the
+// first line's, and the server's refusal of the second gives the second back.
+TEST_F(ChatThroughRelay, ALateConfirmationAnswersItsOwnLineAndTheNextLinesRefusalGivesThatBack) {
   ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
-  relay_->SetFault(GetParam(), MSGID::S2C_PLAYER_CHAT_RESP);
+  relay_->SetFault(test_support::FaultRelay::Fault::Late, MSGID::S2C_PLAYER_CHAT_RESP);
+  Type("Hello there");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return relay_->played() && Rows() == 3; }));
   eng_.events().ClearHistory();
-  Type("Hello from the keep /e02");
+  eng_.Advance(30);
+  Type("Second");
+  ASSERT_TRUE(Tap(kDown + "2"));
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PLAYER_CHAT) == 2; }));
+  Settle();
+  EXPECT_THAT(Tooltips(), IsEmpty()) << "the first line went; the second waits for its answer";
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "");
+  relay_->Release();
+  ASSERT_TRUE(Pump([&] { return Screen().ui_main->last_content == "Second"; }));
+  EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("chat_not_sent")));
+  EXPECT_EQ(Rows(), 3) << "no echo of the refused line";
+  EXPECT_GT(Chat().GetNextTimeCd(1), 0) << "the first line's confirmation set the cooldown";
+}
+
+// The connection ends before a line's echo or after it: before the frame, part-way through it or
+// at a frame of a bad length. The server window opens over the chat screen; a line whose echo had
+// not come is back in the box with the notice, and after the Reconnect in the new chat box, once;
+// an echoed line went and comes back nowhere.
+struct ConnectionEnd {
+  const char* name;
+  test_support::FaultRelay::Fault fault;
+  int frame;
+  bool given_back;
+  friend void PrintTo(const ConnectionEnd& end, std::ostream* os) { *os << end.name; }
+};
+
+class ChatConnectionEnds : public ChatEndToEnd, public WithParamInterface<ConnectionEnd> {
+ protected:
+  void SetUp() override {
+    // No pushed line: the line's echo is the server's first chat push. Every line is taken, the
+    // one sent after the reconnect too.
+    StartRelayed(Account("chat.json", [](nlohmann::json& d) {
+      d["pushes"] = nlohmann::json::array();
+      for (auto& rule : d["rules"])
+        if (rule["on"] == "C2S_PLAYER_CHAT") {
+          rule.erase("times");
+          break;
+        }
+    }));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_chat.xml");
+  }
+};
+
+TEST_P(ChatConnectionEnds, AndALineGivenBackIsInTheChatBoxAfterTheReconnect) {
+  const ConnectionEnd& end = GetParam();
+  ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
+  relay_->SetFault(end.fault, static_cast<uint32_t>(end.frame));
+  eng_.events().ClearHistory();
+  Type("Hello there /e02");
   ASSERT_TRUE(Tap(kDown + "2"));
   const engine::DialogRequest* window = nullptr;
   ASSERT_TRUE(Pump([&] { return (window = eng_.dialogs().Shown()) != nullptr; }));
   EXPECT_EQ(window->text, "The connection to the server was lost");
   EXPECT_FALSE(eng_.net().IsConnected());
   EXPECT_TRUE(Screen().IsShowing());
-  EXPECT_EQ(Screen().ui_main->last_content, "Hello from the keep /e02");
-  EXPECT_THAT(ui_touch::Lookup(kDown + "1")->text, HasSubstr("Hello from the keep /i:"));
-  EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("chat_not_sent")));
+  const std::string box = end.given_back ? "Hello there /e02" : "";
+  EXPECT_EQ(Screen().ui_main->last_content, box);
+  EXPECT_EQ(Tooltips(), end.given_back ? std::vector<std::string>{g_fnStringFormat("chat_not_sent")}
+                                       : std::vector<std::string>{});
+
+  ASSERT_TRUE(eng_.dialogs().TapOk());
+  ASSERT_TRUE(Pump([&] { return eng_.states().Current() == static_cast<int>(EGameState::Login) && !g_game_client; }));
+  PressEnter();
+  ASSERT_TRUE(Pump([&] { return InMain(); }));
+  ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
+  ASSERT_TRUE(Screen().IsShowing());
+  EXPECT_EQ(Screen().ui_main->last_content, box);
+  if (end.given_back) {
+    EXPECT_THAT(ui_touch::Lookup(kDown + "1")->text, HasSubstr("Hello there /i:"));
+  }
+  EXPECT_EQ(Rows(), 2) << "the new entry's lines";
+
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kDown + "2"));
+  if (end.given_back) {
+    ASSERT_TRUE(Pump([&] { return Rows() == 3; })) << "sent again, and echoed";
+    EXPECT_EQ(server_->CountOf(MSGID::C2S_PLAYER_CHAT), 2);
+  } else {
+    EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("chat_is_null")));
+    Settle();
+    EXPECT_EQ(server_->CountOf(MSGID::C2S_PLAYER_CHAT), 1);
+  }
+  EXPECT_EQ(ui_touch::Lookup(kDown + "1")->text, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, ChatConnectionEnds,
-                         Values(test_support::FaultRelay::Fault::DropBefore, test_support::FaultRelay::Fault::CutThenDrop,
-                                test_support::FaultRelay::Fault::BadLength),
-                         [](const TestParamInfo<test_support::FaultRelay::Fault>& info) {
-                           switch (info.param) {
-                             case test_support::FaultRelay::Fault::DropBefore: return std::string("DropBefore");
-                             case test_support::FaultRelay::Fault::CutThenDrop: return std::string("CutThenDrop");
-                             default: return std::string("BadLength");
-                           }
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ChatConnectionEnds,
+    Values(ConnectionEnd{"DropBeforeTheEcho", test_support::FaultRelay::Fault::DropBefore, MSGID::S2C_N_PLAYER_SYN_CHAT, true},
+           ConnectionEnd{"CutEcho", test_support::FaultRelay::Fault::CutThenDrop, MSGID::S2C_N_PLAYER_SYN_CHAT, true},
+           ConnectionEnd{"BadLengthEcho", test_support::FaultRelay::Fault::BadLength, MSGID::S2C_N_PLAYER_SYN_CHAT, true},
+           ConnectionEnd{"DropBeforeTheConfirmation", test_support::FaultRelay::Fault::DropBefore,
+                         MSGID::S2C_PLAYER_CHAT_RESP, false},
+           ConnectionEnd{"CutConfirmation", test_support::FaultRelay::Fault::CutThenDrop, MSGID::S2C_PLAYER_CHAT_RESP,
+                         false},
+           ConnectionEnd{"BadLengthConfirmation", test_support::FaultRelay::Fault::BadLength,
+                         MSGID::S2C_PLAYER_CHAT_RESP, false}),
+    [](const TestParamInfo<ConnectionEnd>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -69,6 +69,90 @@ TEST_F(PurchaseEndToEnd, ADiamondProductIsGrantedByTheServersPushesAndNoLogHolds
   EXPECT_TRUE(server_->failures().empty());
 }
 
+// The purchase sample played through its screens: every figure follows every purchase and reward
+// from what the screens showed before it, the product's card and the second purchase's notice
+// follow the server's count of purchases, and the first purchase opens the first-purchase reward.
+TEST_F(PurchaseEndToEnd, EveryPurchaseMovesTheFiguresFromWhatTheScreensShowed) {
+  CLanguageMgr::Get().AddFileByResource("/language/lang_purchase_activities.xml");
+  const auto shown = [](const char* path) {
+    const engine::Control* control = ui_touch::Lookup(path);
+    return control ? std::string(control->text) : std::string("(none)");
+  };
+  const auto tap = [&](const char* path) {
+    ASSERT_TRUE(ui_touch::Touch(path)) << path;
+    Settle();
+  };
+  const auto diamonds = [&] { return shown("CMainBaseInfoUI/CMainBaseInfoPrefab/lb_diamond"); };
+  const auto gold = [&] { return shown("CMainBaseInfoUI/CMainBaseInfoPrefab/lb_coin"); };
+  ASSERT_EQ(diamonds(), "100");
+  ASSERT_EQ(gold(), "950");
+
+  // Two metal packs for 60 gold in the shop.
+  tap("CMainBaseInfoUI/CMainBaseInfoPrefab/btn_shop");
+  tap("CShopMainUI/CVanoCommonBgPrefab/scl_tab[Materials]/btn_type");
+  tap("CShopMainUI/CShopListPrefab/scl_item[7]/scl_cell[0]/btn_item");
+  tap("CShopMainUI/CShopListPrefab/btn_buy");
+  tap("CShopPurchaseUI/CShopPurchasePrefab/btn_add");
+  tap("CShopPurchaseUI/CShopPurchasePrefab/btn_yes");
+  ASSERT_TRUE(Pump([&] { return gold() == "890"; }));
+  tap("CShopMainUI/CVanoCommonBgPrefab/btn_close");
+
+  // The speed-up pack for 100 diamonds, then the month fund's 50.
+  tap("CMainBaseInfoUI/CMainBaseInfoPrefab/btn_chongzhi");
+  ASSERT_TRUE(Pump([&] { return Showing("CRechargeActivityUI"); }));
+  EXPECT_EQ(shown("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/btn_main"), "Make any purchase first");
+  tap("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/scl_activity[Speed-up pack]/btn_select");
+  tap("CRechargeActivityUI/CRechargeGiftPrefab1006/btn_buy");
+  tap("CRechargeActivityDiamondTipUI/CRechargeActivityDiamondTipnPrefab/btn_confirm");
+  ASSERT_TRUE(Pump([&] { return diamonds() == "0"; }));
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(102), 6) << "two from the shop, two from the pack";
+  tap("CRechargeActivityUI/CRechargeGiftPrefab1006/scl_activity[Diamond funds]/btn_select");
+  tap("CRechargeActivityUI/CRechargeFundActivityPrefab/btn_buy[0]");
+  ASSERT_TRUE(Pump([&] { return diamonds() != "0"; }));
+  EXPECT_EQ(diamonds(), "50");
+  tap("CRechargeActivityUI/CVanoCommonBgPrefab/btn_close");
+
+  // Product 1 twice: the first earns its once-only bonus, the second the regular one.
+  tap("CMainBaseInfoUI/CMainBaseInfoPrefab/btn_diamond");
+  ASSERT_TRUE(Pump([&] { return Showing("CPurchaseUI"); }));
+  EXPECT_EQ(shown("CPurchaseUI/CPurchasePrefab/lb_points"), "600/2000");
+  EXPECT_EQ(shown("CPurchaseUI/CPurchasePrefab/lb_diamond[0]"), "60+60");
+  tap("CPurchaseUI/CPurchasePrefab/btn_buy[0]");
+  ASSERT_TRUE(Pump([&] { return diamonds() != "50"; }));
+  EXPECT_EQ(diamonds(), "170");
+  EXPECT_THAT(Tooltips(), Contains("Purchase complete: 120 diamonds added."));
+  EXPECT_EQ(shown("CPurchaseUI/CPurchasePrefab/lb_points"), "660/2000") << "the product's 60 VIP points";
+  EXPECT_EQ(shown("CPurchaseUI/CPurchasePrefab/lb_diamond[0]"), "60+6") << "the bonus is spent";
+  EXPECT_FALSE(ui_touch::Lookup("CPurchaseUI/CPurchasePrefab/img_once[0]")->visible);
+  EXPECT_EQ(gold(), "890") << "the attribute push keeps the gold spent";
+  eng_.events().ClearHistory();
+  tap("CPurchaseUI/CPurchasePrefab/btn_buy[0]");
+  ASSERT_TRUE(Pump([&] { return diamonds() != "170"; }));
+  EXPECT_EQ(diamonds(), "236");
+  EXPECT_THAT(Tooltips(), Contains("Purchase complete: 66 diamonds added."));
+  EXPECT_EQ(shown("CPurchaseUI/CPurchasePrefab/lb_points"), "720/2000");
+
+  // VIP 2's reward: 2,000 gold, two metal packs and five speed-up packs.
+  tap("CPurchaseUI/CPurchasePrefab/btn_vip");
+  tap("CPurchaseUI/CVipPrefab/btn_claim");
+  ASSERT_TRUE(Pump([&] { return gold() != "890"; }));
+  EXPECT_EQ(gold(), "2,890");
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(102), 8);
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(2001), 8);
+  tap("CPurchaseUI/CVanoCommonBgPrefab/btn_close");
+
+  // The first-purchase reward can be collected now: its hero, 500 gold and three speed-up packs.
+  tap("CMainBaseInfoUI/CMainBaseInfoPrefab/btn_chongzhi");
+  tap("CRechargeActivityUI/CRechargeFundActivityPrefab/scl_activity[First purchase reward]/btn_select");
+  EXPECT_EQ(shown("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/btn_main"), "Collect");
+  tap("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/btn_main");
+  ASSERT_TRUE(Pump([&] { return gold() != "2,890"; }));
+  EXPECT_EQ(gold(), "3,390");
+  EXPECT_EQ(shown("CRechargeActivityUI/CFirstRechargeActivityPrefab1000/btn_main"), "Collected");
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(2001), 11) << "the pack's three, VIP 2's five, the reward's three";
+  EXPECT_TRUE(server_->failures().empty());
+}
+
 TEST_F(PurchaseEndToEnd, AnOrderTheServerRefusesOpensNoStoreDialog) {
   eng_.Call("touch", [&] { EXPECT_TRUE(Purchases().QueryServerOrder(2)); });
   ASSERT_TRUE(Pump([&] { return Raised(EVTID::PURCHASE_QUERY_SERVER_ORDER_RESP); }));

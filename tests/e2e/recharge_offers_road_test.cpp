@@ -106,7 +106,7 @@ TEST_F(RechargeOffersEndToEnd, AGiftIsBoughtThroughTheConfirmationAndTheCycleFun
   Settle();
   EXPECT_EQ(ui_touch::Lookup("CRechargeActivityUI/CRechargeFundActivityPrefab/91")->text, "Collect");
   Tap("CRechargeActivityUI/CRechargeFundActivityPrefab/91");
-  ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 150; }));
+  ASSERT_TRUE(Pump([&] { return Player().GetDiamond() == 50; })) << "the pack's 100 stay spent";
   ASSERT_TRUE(Pump([&] { return !fly.map_fly_ui.empty() || Raised(EVTID::MAIN_DIAMOND_FIRE); }))
       << "the diamonds fly once the pick is granted";
   EXPECT_TRUE(Offers().GetAllRechargeCycleInfoArr().at(1).HasGot());

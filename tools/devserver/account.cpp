@@ -12,49 +12,16 @@
 #include "engine/core/file_read.h"
 #include "engine/json/json_reader.h"
 #include "game/login_res/common/msgid.h"
+#include "tools/devserver/description_reading.h"
 #include "tools/devserver/record_json.h"
+#include "tools/devserver/values.h"
 
 namespace devserver {
 
 namespace {
 
 using nlohmann::json;
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-std::string At(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
-
-bool Fail(std::string* error, std::string why) {
-  *error = std::move(why);
-  return false;
-}
-std::nullopt_t Refuse(std::string* error, std::string why) {
-  *error = std::move(why);
-  return std::nullopt;
-}
-
-// Refuses a key of object that is not among keys.
-bool OnlyKeys(const json& object, const std::string& path, std::initializer_list<std::string_view> keys,
-              std::string* error) {
-  for (const auto& item : object.items()) {
-    bool known = false;
-    for (std::string_view k : keys) known = known || item.key() == k;
-    if (!known) return Fail(error, Quoted(KeyPath(path, item.key())) + " is not a key of the description");
-  }
-  return true;
-}
-
-// The value of key when it has the wanted kind; null when absent; none (with a failure) when
-// of another kind.
-std::optional<const json*> Get(const json& object, const std::string& path, std::string_view key,
-                               bool (json::*is_kind)() const noexcept, const char* kind, std::string* error) {
-  auto it = object.find(key);
-  if (it == object.end()) return static_cast<const json*>(nullptr);
-  if (!((*it).*is_kind)()) {
-    Fail(error, Quoted(KeyPath(path, key)) + " is not " + kind);
-    return std::nullopt;
-  }
-  return &*it;
-}
+using namespace reading;
 
 // The binding of a message name.
 const game::MsgBinding* BindingOf(const json& name, BindingLookup lookup) {
@@ -133,38 +100,6 @@ std::optional<std::string> NamedFile(const json& name, const std::string& where,
   return read;
 }
 
-std::vector<std::string> SplitPath(const std::string& dotted);
-
-// Replaces every {"from_request": "A.B"} in a sent record by the request's value at that dotted
-// path (a nested record or a list is copied whole); false with the reason when a path names no
-// field of the request, or when there is no request (a push, not a rule's reply).
-bool CopyFromRequest(json& value, const json* request, const std::string& path, bool* any, std::string* error) {
-  if (value.is_object() && value.size() == 1 && value.contains("from_request")) {
-    const json& name = value["from_request"];
-    if (!request)
-      return Fail(error, Quoted(path) + " copies a request's field, which only a rule's reply can");
-    if (!name.is_string()) return Fail(error, Quoted(KeyPath(path, "from_request")) + " is not a field path");
-    const json* at = request;
-    for (const std::string& part : SplitPath(name.get<std::string>())) {
-      auto it = at->is_object() ? at->find(part) : at->end();
-      if (!at->is_object() || it == at->end())
-        return Fail(error, Quoted(KeyPath(path, "from_request")) + ": " + ShownValue(name) + " names no field of the request");
-      at = &*it;
-    }
-    value = *at;
-    *any = true;
-    return true;
-  }
-  if (value.is_object()) {
-    for (auto& item : value.items())
-      if (!CopyFromRequest(item.value(), request, KeyPath(path, item.key()), any, error)) return false;
-  } else if (value.is_array()) {
-    for (std::size_t i = 0; i < value.size(); ++i)
-      if (!CopyFromRequest(value[i], request, At(path, i), any, error)) return false;
-  }
-  return true;
-}
-
 // A place a walk of the description has reached: the place above it and the key or index under
 // that, so that a path is made only when a reason names it.
 struct Place {
@@ -204,7 +139,7 @@ bool InlineFiles(json& node, const std::string& path, const json* keep, const st
 }
 
 std::optional<Message> MessageOf(const json& m, const std::string& path, int default_id, const std::string& no_id,
-                                 int64_t now, std::string* error, BindingLookup lookup,
+                                 const SendTimes& now, std::string* error, BindingLookup lookup,
                                  const json* request_defaults = nullptr) {
   if (!m.is_object()) return Refuse(error, Quoted(path) + " is not an object");
   Message msg;
@@ -262,7 +197,7 @@ std::optional<Message> MessageOf(const json& m, const std::string& path, int def
 }
 
 std::optional<std::vector<Message>> Messages(const json& object, const std::string& path, std::string_view key,
-                                             int default_id, const std::string& no_id, int64_t now, std::string* error,
+                                             int default_id, const std::string& no_id, const SendTimes& now, std::string* error,
                                              BindingLookup lookup, const json* request_defaults = nullptr) {
   std::vector<Message> out;
   auto list = Get(object, path, key, &json::is_array, "a list", error);
@@ -297,17 +232,6 @@ struct Collection {
 };
 using Collections = std::map<std::string, Collection, std::less<>>;
 
-std::vector<std::string> SplitPath(const std::string& dotted) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = dotted.find('.', start);
-    parts.push_back(dotted.substr(start, dot - start));
-    if (dot == std::string::npos) return parts;
-    start = dot + 1;
-  }
-}
-
 bool IsIdKind(engine::WireKind kind) { return kind == engine::WireKind::N64 || kind == engine::WireKind::U64; }
 
 // The 64-bit id field a dotted path names in cls (through no list unless lists are allowed);
@@ -324,7 +248,7 @@ std::optional<FieldPath> IdField(const std::string& dotted, const std::string& p
 // Checks every summary of the collection against one message of the rule and gives the layers
 // by id: the summary with the key field set to its id, nested as the key's parents are.
 bool EachLayers(const Message& message, const std::string& key_path, const std::string& key_text,
-                const json& summaries, EachId* each, int64_t now, std::string* error) {
+                const json& summaries, EachId* each, const SendTimes& now, std::string* error) {
   auto key = IdField(key_text, key_path, message.record_class, false, error);
   if (!key) return false;
   const std::string& leaf = each->key.back();
@@ -350,7 +274,7 @@ bool EachLayers(const Message& message, const std::string& key_path, const std::
 
 // The rule's "each": the request's id list, the collection and the replies' key field.
 bool EachOf(const json& r, const std::string& path, const game::MsgBinding& request, Rule* rule,
-            Collections* collections, int64_t now, std::string* error) {
+            Collections* collections, const SendTimes& now, std::string* error) {
   auto each = Get(r, path, "each", &json::is_object, "an object", error);
   if (!each) return false;
   if (!*each) return true;
@@ -381,10 +305,10 @@ bool EachOf(const json& r, const std::string& path, const game::MsgBinding& requ
   return true;
 }
 
-std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, Collections* collections,
+std::optional<Rule> RuleOf(const json& r, const std::string& path, const SendTimes& now, Collections* collections,
                            std::string* error, BindingLookup lookup) {
   if (!r.is_object()) return Refuse(error, Quoted(path) + " is not an object");
-  if (!OnlyKeys(r, path, {"on", "match", "expect", "times", "send", "each"}, error)) return std::nullopt;
+  if (!OnlyKeys(r, path, {"on", "match", "expect", "times", "send", "each", "change"}, error)) return std::nullopt;
   auto on = NamedMessage(r, path, "on", game::MsgDir::ToServer, error, lookup);
   if (!on) return std::nullopt;
   if (!*on) return Refuse(error, Quoted(path) + " has no \"on\"");
@@ -392,6 +316,7 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
   const std::string on_name = game::g_fnMsgID2Str(request->id);
   Rule rule;
   rule.on = request->id;
+  rule.path = path;
   if (!RequestFields(r, path, "match", *request, &rule.match, error) ||
       !RequestFields(r, path, "expect", *request, &rule.expect, error))
     return std::nullopt;
@@ -415,11 +340,12 @@ std::optional<Rule> RuleOf(const json& r, const std::string& path, int64_t now, 
   if (!send) return std::nullopt;
   rule.send = std::move(*send);
   if (!EachOf(r, path, *request, &rule, collections, now, error)) return std::nullopt;
+  if (!ChangesOf(r, path, rule.request_defaults, *now.values, &rule.changes, error)) return std::nullopt;
   return rule;
 }
 
 // The enter object: its reply fields with the tables laid in.
-bool EnterOf(const json& root, const std::filesystem::path& base_dir, int64_t now, Account* a, std::string* error,
+bool EnterOf(const json& root, const std::filesystem::path& base_dir, const SendTimes& now, Account* a, std::string* error,
              BindingLookup lookup) {
   auto enter = Get(root, "", "enter", &json::is_object, "an object", error);
   if (!enter) return false;
@@ -468,7 +394,7 @@ bool EnterOf(const json& root, const std::filesystem::path& base_dir, int64_t no
 
 // The gate object: challenge and answer by message name, their fields, and the refusal, whose
 // id may be left out for the reply the answer's binding awaits.
-bool GateOf(const json& root, int64_t now, Account* a, std::string* error, BindingLookup lookup) {
+bool GateOf(const json& root, const SendTimes& now, Account* a, std::string* error, BindingLookup lookup) {
   auto gate = Get(root, "", "gate", &json::is_object, "an object", error);
   if (!gate) return false;
   if (!*gate) return true;
@@ -649,10 +575,15 @@ Message ForId(const Message& message, const json& layer) {
   return m;
 }
 
-Message WithRequest(const Message& message, const Rule& rule, const json& request) {
-  if (!message.copies_request) return message;
+json RequestOf(const Rule& rule, const json& request) {
   json fields = rule.request_defaults;
   fields.merge_patch(request);
+  return fields;
+}
+
+Message WithRequest(const Message& message, const Rule& rule, const json& request) {
+  if (!message.copies_request) return message;
+  const json fields = RequestOf(rule, request);
   Message out = message;
   bool any = false;
   std::string why;
@@ -846,7 +777,7 @@ std::optional<Account> AccountOf(json root, const std::filesystem::path& base_di
   if (!root.is_object()) return Refuse(error, "the account description is not a JSON object");
   if (!OnlyKeys(root, "",
                 {"server_id", "server_time", "enter", "rules", "include", "pushes", "gate", "players", "alliances", "map",
-                 "store"},
+                 "store", "values"},
                 error))
     return std::nullopt;
   Account a;
@@ -867,7 +798,11 @@ std::optional<Account> AccountOf(json root, const std::filesystem::path& base_di
       return Refuse(error, "\"server_time\": " + ShownValue(v) + " is out of range");
     a.server_time = v.get<uint32_t>();
   }
-  const int64_t now = a.server_time;
+  // Every record read from here on is checked with the named values, each reading noted.
+  if (!ValuesOf(root, &a.values, error)) return std::nullopt;
+  a.values.noting = true;
+  SendTimes now(a.server_time);
+  now.values = &a.values;
   if (!EnterOf(root, base_dir, now, &a, error, lookup)) return std::nullopt;
 
   // What several descriptions share: its summaries and store products join the description's where
@@ -935,7 +870,17 @@ std::optional<Account> AccountOf(json root, const std::filesystem::path& base_di
   if (!a.pushes.empty() && a.enter_id == 0)
     return Refuse(error, "\"pushes\" follow the enter reply, and \"enter\" names none");
   if (!GateOf(root, now, &a, error, lookup)) return std::nullopt;
-  if (!MapOf(root, now, &a, error, lookup)) return std::nullopt;
+  if (!MapOf(root, a.server_time, &a, error, lookup)) return std::nullopt;
+  std::vector<const Change*> changes;
+  for (const Rule& rule : a.rules) {
+    // The enter reply's pushes change nothing, and neither does its rule: each entry would again.
+    const bool enters = a.enter_id != 0 && std::any_of(rule.send.begin(), rule.send.end(), [&](const Message& m) { return m.id == a.enter_id; });
+    if (enters && !rule.changes.empty())
+      return Refuse(error, Quoted(KeyPath(rule.path, "change")) +
+                               ": the rule sends the enter reply, which changes no value lest each entry change it again");
+    for (const Change& c : rule.changes) changes.push_back(&c);
+  }
+  if (!CheckValues(a.values, changes, now, error)) return std::nullopt;
   if (!StoreOf(root, "", &a, error)) return std::nullopt;
   for (std::size_t i = 0; i < shared.size(); ++i)
     if (!StoreOf(shared[i], At("include", i), &a, error)) return std::nullopt;

@@ -15,6 +15,7 @@
 
 #include "engine/sdk/store.h"
 #include "game/login_res/common/msgbind.h"
+#include "tools/devserver/values.h"
 
 namespace devserver {
 
@@ -48,6 +49,8 @@ struct Rule {
   std::vector<Message> send;
   std::optional<EachId> each;  // none: the messages go once
   nlohmann::json request_defaults = nlohmann::json::object();  // every field of the request, zero or empty
+  std::vector<Change> changes;  // made to the named values when the rule answers, before its messages go
+  std::string path;             // where the description gives it ("rules[3]", "include[0].rules[1]")
 };
 
 // The authentication gate: a request of answer_id must carry in answer_field the verify answer
@@ -94,6 +97,7 @@ struct Account {
   std::vector<Message> pushes;                            // after each enter reply
   std::optional<Gate> gate;                               // none: requests pass unchecked
   std::optional<MapSection> map;                          // none: map requests go to the rules alone
+  NamedValues values;                                     // what the server remembers; its rules change them
   // The device's store for this account, by store product id (the client program's store
   // stand-in answers from it; the server never reads it).
   std::map<std::string, StoreProduct> store;
@@ -122,6 +126,9 @@ std::optional<Message> ParseMessage(const nlohmann::json& message, const std::st
 // The distinct ids of a request (its fields as DecodeFields gives them) at the rule's ids path,
 // in the request's order.
 std::vector<std::string> EachIdsOf(const EachId& each, const nlohmann::json& request);
+// A request's fields (as DecodeFields gives them) laid over the rule's defaults, so that every
+// field of it is there.
+nlohmann::json RequestOf(const Rule& rule, const nlohmann::json& request);
 // The message with each {"from_request": path} of its record replaced by the request's value at
 // that path (request: the fields as DecodeFields gives them, laid over the rule's defaults).
 Message WithRequest(const Message& message, const Rule& rule, const nlohmann::json& request);

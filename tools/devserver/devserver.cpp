@@ -8,6 +8,7 @@
 #include "game/login_res/common/msgid.h"
 #include "game/script/battle/server/host_battle.h"
 #include "tools/devserver/record_json.h"
+#include "tools/devserver/values.h"
 
 namespace devserver {
 
@@ -121,7 +122,9 @@ void DevServer::PlayPvpBattles() {
       if (message.record_class != game::CProtoS2CGetPvpBattleDataResp::kName) continue;
       const std::vector<RecordLayer> layers = {{&message.record, "record"}};
       std::string why;
-      const auto bytes = EncodeRecord(message.record_class, layers, Now(), "", &why);
+      SendTimes times(Now());
+      times.values = &account_.values;
+      const auto bytes = EncodeRecord(message.record_class, layers, times, "", &why);
       game::CProtoS2CGetPvpBattleDataResp reply;
       const std::string body = bytes.value_or(std::string());
       engine::StreamReader reader(body);
@@ -168,6 +171,12 @@ double DevServer::Seconds() const {
 }
 
 int64_t DevServer::Now() const { return account_.server_time + static_cast<int64_t>(std::floor(Seconds())); }
+
+SendTimes DevServer::Times() {
+  SendTimes times(Now(), entered_.value_or(account_.server_time));
+  times.values = &account_.values;
+  return times;
+}
 
 void DevServer::SendRaw(int id, std::string_view payload) {
   if (!HasClient()) {
@@ -232,7 +241,7 @@ void DevServer::Deliver(const Message& message) {
   layers.push_back({&message.record, "record"});
   std::string why;
   std::vector<std::string> emptied;
-  SendTimes times(Now(), entered_.value_or(account_.server_time));
+  SendTimes times = Times();
   times.emptied = &emptied;
   auto bytes = EncodeRecord(message.record_class, layers, times, message.cut_after, &why);
   if (!bytes) {
@@ -326,6 +335,16 @@ void DevServer::Handle(int id, const std::string& payload) {
     for (std::size_t i = 0; i < account_.rules.size(); ++i) {
       const Rule& rule = account_.rules[i];
       if (rule.on != id || (rule.times && uses_[i] >= *rule.times) || !Fits(rule.match, fields)) continue;
+      // Its changes come first, so that its messages name them; a rule whose changes do not fit
+      // leaves the request to the next rule that fits.
+      if (!rule.changes.empty()) {
+        std::string said;
+        if (!ApplyChanges(rule.changes, RequestOf(rule, fields), Times(), account_.values, &said)) {
+          Log(r.name + ": " + rule.path + " passes: " + said);
+          continue;
+        }
+        Log(r.name + ": " + said);
+      }
       ++uses_[i];
       taken = true;
       CheckExpected(rule, fields, complete);

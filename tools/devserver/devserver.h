@@ -102,6 +102,8 @@ class DevServer {
   void SendDue();
   void Deliver(const Message& message);
   double Seconds() const;
+  // The times a record sent now counts from, with the values it reads.
+  SendTimes Times();
   void Log(std::string line);
   // Plays every PvP battle that the rules' replies carry on the server host and logs its end.
   void PlayPvpBattles();

@@ -135,6 +135,12 @@ std::string RecordTextOf(std::string_view cls, std::string_view payload, bool* c
   return ops->text(payload, complete);
 }
 
+std::optional<int64_t> WholeOf(const json& v, const SendTimes& times) {
+  Whole w;
+  if (ReadWhole(v, true, times, &w) != WholeRead::Ok || !w.Fits<int64_t>()) return std::nullopt;
+  return w.As<int64_t>();
+}
+
 bool Fits(const json& want, const json& got) {
   if (want.is_object()) {
     if (!got.is_object()) return false;

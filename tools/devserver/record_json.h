@@ -3,9 +3,11 @@
 // which may also be decimal text for N64/U64; numbers for F32; strings for STR/BIGSTR), nested
 // records as objects, lists as arrays of objects. In a sent record a whole-number field may be
 // {"now": s}, the server's time plus s, or {"entered": s}, its time at its latest enter reply
-// plus s.
+// plus s; any field may read a named value, {"value": NAME}.
 #pragma once
 #include <cstdint>
+#include <limits>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +28,28 @@ struct RecordLayer {
   std::string path;
 };
 
+// A value of the description's own ("values"), which a sent record's field reads as
+// {"value": NAME} and a rule may change: a figure (a whole number from 0 up), a text, or a list
+// of records, each keyed by the field at key.
+enum class ValueKind { Figure, Text, List };
+struct NamedValue {
+  ValueKind kind = ValueKind::Figure;
+  json value;                    // an integer, a string, or an array of records
+  std::vector<std::string> key;  // a list's: the field path of its records' key
+  // Noted from its readings as the description loads: the largest figure every field that
+  // reads it carries (and the first such field), and the class of a list's records.
+  int64_t most = std::numeric_limits<int64_t>::max();
+  std::string most_at;
+  std::string record_class;
+  std::string class_at;
+  bool read = false;
+};
+struct NamedValues {
+  std::map<std::string, NamedValue, std::less<>> by_name;
+  bool noting = false;  // the description is loading: each reading is checked and noted
+  int in_list = 0;      // the records of a list value are being laid; they read no list
+};
+
 // The times a sent record counts from: {"now": s} from the server's time, {"entered": s} from
 // its time when it sent its latest enter reply (its start before any), so that every reply of
 // one entry names the same moment however late it goes. One time stands for both where they
@@ -37,6 +61,8 @@ struct SendTimes {
   int64_t entered;
   // Where a send notes each text longer than its field carries, which the wire sends empty.
   std::vector<std::string>* emptied = nullptr;
+  // The named values the record's readings lay; none: a reading is refused.
+  NamedValues* values = nullptr;
 };
 // None for request fields, where times and secret fields are refused.
 using Times = std::optional<SendTimes>;
@@ -82,6 +108,10 @@ json DecodeFields(std::string_view cls, std::string_view payload, bool* complete
 
 // Record text of a payload read as cls, secret fields hidden.
 std::string RecordTextOf(std::string_view cls, std::string_view payload, bool* complete);
+
+// A whole number of a sent record's field: a number, decimal text, or a time ({"now": s},
+// {"entered": s}); none when it is none of these or out of the 64-bit range.
+std::optional<int64_t> WholeOf(const json& v, const SendTimes& times);
 
 // Whether got holds every field of want with its value: objects field by field, lists element by
 // element with the same count, scalars equal.

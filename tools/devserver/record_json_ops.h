@@ -91,6 +91,11 @@ inline WholeRead ReadWhole(const json& v, bool decimal_text, const Times& times,
   return WholeRead::NotWhole;
 }
 
+// The integer a whole-number field carries (64-bit ones hold decimal text in the record).
+template <WireKind K>
+using WireOf = std::conditional_t<K == WireKind::U64, uint64_t,
+                                  std::conditional_t<K == WireKind::N64, int64_t, typename Scalar<K>::value_type>>;
+
 // Lays a JSON object over a record: each field it names is set, and a name the record lacks
 // fails the whole.
 class LayVisitor {
@@ -106,6 +111,7 @@ class LayVisitor {
     // Request fields are shown in failed checks, which never show a secret.
     if (f.secret && !times_) return Fail(error_, path, *v, "is a secret field, which no rule reads");
     if constexpr (kIsText<K>) {
+      if (!Read(v, path, ValueKind::Text, 0)) return false;
       if (!v->is_string()) return Fail(error_, path, *v, "is not a text");
       constexpr std::size_t limit =
           K == WireKind::STR ? engine::wire_limits::kMaxStrBytes : engine::wire_limits::kMaxBigStrBytes;
@@ -116,13 +122,16 @@ class LayVisitor {
                                    " field carries: it goes out empty");
       out = v->get_ref<const std::string&>();
     } else if constexpr (K == WireKind::F32) {
+      if (IsReading(*v)) return Fail(error_, path, *v, "reads a named value, which no F32 field takes");
       if (!v->is_number()) return Fail(error_, path, *v, "is not a number");
       const double d = v->get<double>();
       if (std::fabs(d) > std::numeric_limits<float>::max()) return Fail(error_, path, *v, "is out of range for F32");
       out = static_cast<float>(d);
     } else {
-      using Wire = std::conditional_t<K == WireKind::U64, uint64_t,
-                                      std::conditional_t<K == WireKind::N64, int64_t, typename Scalar<K>::value_type>>;
+      using Wire = WireOf<K>;
+      constexpr auto kMost = static_cast<int64_t>(
+          std::min<uint64_t>(std::numeric_limits<Wire>::max(), std::numeric_limits<int64_t>::max()));
+      if (!Read(v, path, ValueKind::Figure, kMost)) return false;
       Whole w;
       const std::string kind(engine::WireKindTag(K));
       switch (ReadWhole(*v, kIsDecimal<K>, times_, &w)) {
@@ -146,13 +155,33 @@ class LayVisitor {
     const json* v = Take(f.name);
     if (!v) return true;
     const std::string path = Sub(f.name);
+    const json* reading = v;
+    if (!Read(v, path, ValueKind::List, 0)) return false;
+    NamedValues* values = v != reading ? times_->values : nullptr;
+    if (values && values->noting) {
+      NamedValue& named = values->by_name.find((*reading)["value"].get_ref<const std::string&>())->second;
+      if (named.record_class.empty()) {
+        named.record_class = Rec::kName;
+        named.class_at = path;
+      } else if (named.record_class != Rec::kName) {
+        return Fail(error_, path, *reading,
+                    "reads a list of " + named.record_class + " records (as \"" + named.class_at +
+                        "\" does), and the field holds " + std::string(Rec::kName));
+      }
+    }
     if (!v->is_array()) return Fail(error_, path, *v, "is not a list of objects");
     list.clear();
+    if (values) ++values->in_list;
     for (std::size_t i = 0; i < v->size(); ++i) {
       const std::string at = path + "[" + std::to_string(i) + "]";
-      if (!(*v)[i].is_object()) return Fail(error_, at, (*v)[i], "is not an object");
-      if (!Lay(list.emplace_back(), (*v)[i], at, times_, error_)) return false;
+      const bool laid = (*v)[i].is_object() ? Lay(list.emplace_back(), (*v)[i], at, times_, error_)
+                                            : Fail(error_, at, (*v)[i], "is not an object");
+      if (!laid) {
+        if (values) --values->in_list;
+        return false;
+      }
     }
+    if (values) --values->in_list;
     return true;
   }
 
@@ -180,6 +209,37 @@ class LayVisitor {
   }
 
  private:
+  static bool IsReading(const json& v) { return v.is_object() && v.size() == 1 && v.contains("value"); }
+  static const char* KindName(ValueKind kind) {
+    return kind == ValueKind::Figure ? "a figure" : kind == ValueKind::Text ? "a text" : "a list";
+  }
+
+  // A field given as {"value": NAME} reads the named value: v then points at its content. The
+  // value must be of the field's kind; as the description loads, the reading is noted on it (a
+  // figure's largest value is the least that its fields carry).
+  bool Read(const json*& v, const std::string& path, ValueKind want, int64_t most) {
+    if (!IsReading(*v)) return true;
+    if (!times_) return Fail(error_, path, *v, "reads a named value, which only a sent record does");
+    NamedValues* values = times_->values;
+    if (!values) return Fail(error_, path, *v, "reads a named value where none is read");
+    const json& name = (*v)["value"];
+    const auto it = name.is_string() ? values->by_name.find(name.get_ref<const std::string&>()) : values->by_name.end();
+    if (it == values->by_name.end()) return Fail(error_, path, *v, "names no value of \"values\"");
+    NamedValue& named = it->second;
+    if (named.kind != want)
+      return Fail(error_, path, *v, std::string("reads ") + KindName(named.kind) + ", and the field takes " + KindName(want));
+    if (want == ValueKind::List && values->in_list) return Fail(error_, path, *v, "reads a list within a list value's records");
+    if (values->noting) {
+      named.read = true;
+      if (want == ValueKind::Figure && most < named.most) {
+        named.most = most;
+        named.most_at = path;
+      }
+    }
+    v = &named.value;
+    return true;
+  }
+
   const json* Take(std::string_view name) {
     names_.push_back(name);
     auto it = fields_.find(name);

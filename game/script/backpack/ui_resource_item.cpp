@@ -2,7 +2,7 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/backpack/held_counts.h"
+#include "game/script/common/held_counts.h"
 #include "game/script/game_enum.h"
 #include "game/script/game_event.h"
 

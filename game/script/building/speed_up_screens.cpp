@@ -4,10 +4,10 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
-#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
+#include "game/script/common/held_counts.h"
 #include "game/script/game_enum.h"
 #include "game/script/utils/utils_gui.h"
 

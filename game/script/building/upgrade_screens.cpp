@@ -4,8 +4,8 @@
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/script_common_function.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/backpack/held_counts.h"
 #include "game/script/backpack/item_one.h"
+#include "game/script/common/held_counts.h"
 #include "game/script/game_client_access.h"
 #include "game/script/player/player_attribute.h"
 

@@ -348,14 +348,18 @@ CChatMsgMgr::CChatMsgMgr() {
                                                            Refuse::Incomplete, true);
   g_game_client->RegNetMessage<&CChatMsgMgr::HandleSynSilenceTime>(MSGID::S2C_SYN_SILENCE_TIME, this,
                                                         Refuse::Incomplete, true);
-  // The waits of the lines end with the connection and run no time-out handler.
+  // The lines in flight end with the connection.
   std::weak_ptr<const void> owner = alive_;
   for (ENetLoginEvent event : {ENetLoginEvent::OnDisconnect, ENetLoginEvent::OnException})
     g_fnRegisterNetLoginEventHandler(
         event, [this](ENetLoginEvent, const auto&, const auto&) { ConnectionLost(); }, owner);
 }
 
-CChatMsgMgr::~CChatMsgMgr() = default;
+CChatMsgMgr::~CChatMsgMgr() {
+  if (!engine::Engine::Exists()) return;
+  for (const PendingLine& line : pending_lines_)
+    if (line.timer) Eng().timers().Cancel(*line.timer);
+}
 
 std::vector<std::unique_ptr<CChatMsg>>* CChatMsgMgr::ListFor(const CChatMsg& message) {
   const int c = message.GetChannel();
@@ -386,6 +390,7 @@ void CChatMsgMgr::InitFromGameMessage(const CProtoS2CLoginSynOnlineChat& sync) {
 
 void CChatMsgMgr::HandleSynChatMsg(const CProtoNLogic2ClientSynChat* record, int) {
   if (!record) return;
+  MatchEcho(*record);
   auto message = std::make_unique<CChatMsg>(*record, ++chat_messages_index);
   auto* list = ListFor(*message);
   if (!list) return;
@@ -436,6 +441,12 @@ bool CChatMsgMgr::CheckAndSendChatInfo(int channel, std::string_view text) {
 }
 
 namespace {
+// The channel a confirmation names; none when it came without one.
+std::optional<int> ChannelOf(const CProtoNLogic2ClientChatResp* record) {
+  if (!record || !record->Channel.has_value()) return std::nullopt;
+  return record->Channel.value();
+}
+
 CProtoNClient2LogicChat ChatRecord(int channel, std::string_view text, const std::vector<CChatExParm>& pieces) {
   CProtoNClient2LogicChat record;
   record.Channel = static_cast<uint8_t>(channel);
@@ -453,53 +464,96 @@ CProtoNClient2LogicChat ChatRecord(int channel, std::string_view text, const std
 bool CChatMsgMgr::SendChatInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
                                std::string_view typed) {
   if (!g_game_client) return false;
-  // The line awaits nothing by its binding, but the server's answer to it is its confirmation:
-  // the wait for it blocks no input and only notices an answer that never comes.
-  std::weak_ptr<const int> alive = alive_;
-  const uint64_t serial = ++last_line_serial_;
-  const SendWait confirm{MSGID::S2C_PLAYER_CHAT_RESP, 0,
-                         [this, alive, serial] {
-                           if (alive.expired()) return;
-                           auto it = std::find_if(pending_lines_.begin(), pending_lines_.end(),
-                                                  [&](const PendingLine& p) { return p.serial == serial; });
-                           if (it == pending_lines_.end()) return;
-                           std::string line = std::move(it->text);
-                           pending_lines_.erase(it);
-                           GiveBack({std::move(line)});
-                         },
-                         false};
-  if (!g_game_client->SendNetMessage(MSGID::C2S_PLAYER_CHAT, ChatRecord(channel, text, pieces), confirm))
-    return false;
-  pending_lines_.push_back({serial, std::string(typed.empty() ? text : typed)});
+  const CProtoNClient2LogicChat record = ChatRecord(channel, text, pieces);
+  if (!g_game_client->SendNetMessage(MSGID::C2S_PLAYER_CHAT, record)) return false;
+  PendingLine line;
+  line.serial = ++last_line_serial_;
+  line.channel = channel;
+  line.content = record.Content.value_or("");
+  line.pieces = pieces;
+  line.typed = std::string(typed.empty() ? text : typed);
+  // The line awaits nothing by its binding and blocks no input; its time-out only tells the
+  // player that the confirmation is late.
+  if (const double seconds = Eng().net().wait_timeout(); seconds > 0) {
+    std::weak_ptr<const int> alive = alive_;
+    line.timer = Eng().timers().Once(seconds, [this, alive, serial = line.serial](engine::TimerId, double) {
+      if (!alive.expired()) LineTimedOut(serial);
+    });
+  }
+  pending_lines_.push_back(std::move(line));
   return true;
 }
 
-std::optional<std::string> CChatMsgMgr::TakeOldestPending() {
-  if (pending_lines_.empty()) return std::nullopt;
-  std::string line = std::move(pending_lines_.front().text);
-  pending_lines_.pop_front();
+std::optional<CChatMsgMgr::PendingLine> CChatMsgMgr::TakeConfirmedLine(std::optional<int> channel) {
+  auto it = std::find_if(pending_lines_.begin(), pending_lines_.end(),
+                         [&](const PendingLine& p) { return !channel || p.channel == *channel; });
+  if (it == pending_lines_.end()) return std::nullopt;
+  PendingLine line = std::move(*it);
+  pending_lines_.erase(it);
+  if (line.timer) Eng().timers().Cancel(*line.timer);
   return line;
 }
 
-void CChatMsgMgr::GiveBack(std::vector<std::string> lines) {
+void CChatMsgMgr::MatchEcho(const CProtoNLogic2ClientSynChat& record) {
+  if (record.MsgType.value_or(0) != static_cast<int>(EChatMsgType::Normal) ||
+      record.LogicType.value_or(0) != static_cast<int>(EChatLogicType::Normal) ||
+      record.RoleId.value_or("") != OwnRoleId())
+    return;
+  std::vector<CChatExParm> pieces;
+  for (const CProtoChatExParm& p : record.ChatExParm) pieces.push_back({p.Content.value_or(""), p.Pos.value_or(0)});
+  for (PendingLine& line : pending_lines_)
+    if (!line.echoed && line.channel == record.Channel.value_or(0) && line.content == record.Content.value_or("") &&
+        line.pieces == pieces) {
+      line.echoed = true;
+      return;
+    }
+}
+
+void CChatMsgMgr::LineTimedOut(uint64_t serial) {
+  auto it = std::find_if(pending_lines_.begin(), pending_lines_.end(),
+                         [&](const PendingLine& p) { return p.serial == serial; });
+  if (it == pending_lines_.end()) return;
+  it->timer.reset();
+  // The line stays for its confirmation, which may yet come.
+  if (!it->echoed) Tip(g_fnStringFormat("chat_not_confirmed"));
+}
+
+std::string CChatMsgMgr::UnsentKey() { return "chat_unsent_" + OwnRoleId(); }
+
+void CChatMsgMgr::GiveBack(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
-  for (std::string& line : lines) unsent_lines_.push_back(std::move(line));
+  engine::Settings& store = Eng().settings();
+  std::string text = store.GetString(UnsentKey(), "");
+  for (const std::string& line : lines) text += (text.empty() ? "" : " ") + line;
+  store.SetString(UnsentKey(), text);
+  store.Save();
   Tip(g_fnStringFormat("chat_not_sent"));
   Raise(EVTID::CHAT_INFO_UPDATE);
 }
 
 void CChatMsgMgr::ConnectionLost() {
+  // An echoed line went; the rest are given back in the order sent.
   std::vector<std::string> lines;
-  while (std::optional<std::string> line = TakeOldestPending()) lines.push_back(std::move(*line));
-  GiveBack(std::move(lines));
+  while (std::optional<PendingLine> line = TakeConfirmedLine(std::nullopt))
+    if (!line->echoed) lines.push_back(std::move(line->typed));
+  GiveBack(lines);
 }
 
 std::optional<std::string> CChatMsgMgr::TakeUnsentLines() {
-  if (unsent_lines_.empty()) return std::nullopt;
-  std::string text;
-  for (const std::string& line : unsent_lines_) text += (text.empty() ? "" : " ") + line;
-  unsent_lines_.clear();
+  engine::Settings& store = Eng().settings();
+  std::string text = store.GetString(UnsentKey(), "");
+  if (text.empty()) return std::nullopt;
+  store.Remove(UnsentKey());
+  store.Save();
   return text;
+}
+
+void CChatMsgMgr::KeepUnsentLines(std::string_view text) {
+  if (text.empty()) return;
+  engine::Settings& store = Eng().settings();
+  const std::string later = store.GetString(UnsentKey(), "");
+  store.SetString(UnsentKey(), std::string(text) + (later.empty() ? "" : " ") + later);
+  store.Save();
 }
 
 void CChatMsgMgr::SendShareInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
@@ -517,7 +571,12 @@ void CChatMsgMgr::HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record,
   const int64_t next = record->NextTimeCD.value_or(0);
   const bool share = record->LogicType.value_or(0) == static_cast<int>(EChatLogicType::Share);
   // A share is no typed line: it confirms none.
-  std::optional<std::string> line = share ? std::nullopt : TakeOldestPending();
+  const std::optional<PendingLine> line = share ? std::nullopt : TakeConfirmedLine(ChannelOf(record));
+  if (result != 0 && line && line->echoed) {
+    Eng().console().Line("CChatMsgMgr_HandleSendMsgResult: result " + std::to_string(result) +
+                         " for a line whose echo came; the line counts as sent");
+    return;
+  }
   if (result == 0) {
     if (share) Tip(g_fnStringFormat("chat_share_success"));
     const int c = record->Channel.value_or(0);
@@ -530,12 +589,13 @@ void CChatMsgMgr::HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record,
     Eng().console().Line("CChatMsgMgr_HandleSendMsgResult: result " + std::to_string(result) + " has no text");
   else
     ErrCheck()(result);
-  if (line) GiveBack({std::move(*line)});
+  if (line) GiveBack({line->typed});
 }
 
 void CChatMsgMgr::HandleSendMsgResultCut(const CProtoNLogic2ClientChatResp* record, int) {
   if (record && record->LogicType.value_or(0) == static_cast<int>(EChatLogicType::Share)) return;
-  if (std::optional<std::string> line = TakeOldestPending()) GiveBack({std::move(*line)});
+  if (std::optional<PendingLine> line = TakeConfirmedLine(ChannelOf(record)); line && !line->echoed)
+    GiveBack({line->typed});
 }
 
 CChatMsgMgr::MsgList CChatMsgMgr::GetOneMsgList(int channel) const {

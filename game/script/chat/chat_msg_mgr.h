@@ -175,13 +175,18 @@ class CChatMsgMgr {
   bool CheckAndSendChatInfo(int channel, std::string_view text);
   bool CheckChatInfo(int channel) const;
   // The line (typed: as the player wrote it, by default the text) is held until the server
-  // confirms it. One the server refuses, whose confirmation comes cut or never comes, or whose
-  // connection is lost first, is kept for the chat box and a tooltip says so. False when the
-  // connection refused it.
+  // confirms it; its echo (the channel's push of the role's own line with that text) shows that
+  // it went. One that the server refuses, whose confirmation comes cut, or whose connection is
+  // lost, before its echo, is kept for the chat box and a tooltip says so; one unconfirmed and
+  // unechoed past the wait's time-out is told as such and waits on. False when the connection
+  // refused it.
   bool SendChatInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
                     std::string_view typed = {});
-  // The lines left unconfirmed, as one text for the chat box, taken once; none when all went.
+  // The lines given back, as one text for the chat box, taken once; none when all went. They are
+  // kept in the user settings under the role, so that a restart of the game keeps them.
   std::optional<std::string> TakeUnsentLines();
+  // Keeps a text taken for the chat box and not sent again, ahead of the lines given back since.
+  void KeepUnsentLines(std::string_view text);
   void SendShareInfo(int channel, std::string_view text, const std::vector<CChatExParm>& pieces,
                      std::optional<int64_t> system_tid);
   bool CheckSilence() const;
@@ -205,7 +210,7 @@ class CChatMsgMgr {
 
   void HandleSynChatMsg(const CProtoNLogic2ClientSynChat* record, int);
   void HandleSendMsgResult(const CProtoNLogic2ClientChatResp* record, int);
-  // A cut confirmation cannot say that the line went: it is given back.
+  // A cut confirmation cannot say that the line went: it is given back unless its echo came.
   void HandleSendMsgResultCut(const CProtoNLogic2ClientChatResp* record, int);
   void HandleSynSilenceTime(const CProtoS2CSynSilenceTime* record, int);
 
@@ -219,20 +224,31 @@ class CChatMsgMgr {
   std::map<int, bool> arr_chat_channel;
   std::vector<CBroadcastMsg> broadcast_msg;
   int64_t silence_time = 0;
-  // A sent line until its confirmation; confirmations answer lines in the order sent.
+  // A sent line until its confirmation; the confirmations of a channel answer its lines in the
+  // order sent, each line's even after its time-out.
   struct PendingLine {
     uint64_t serial = 0;
-    std::string text;
+    int channel = 0;
+    std::string content;  // as sent
+    std::vector<CChatExParm> pieces;
+    std::string typed;    // as the player wrote it
+    bool echoed = false;
+    std::optional<int64_t> timer;  // the time-out, until it runs
   };
-  // The oldest pending line, taken off; none when no line waits.
-  std::optional<std::string> TakeOldestPending();
+  // The line a confirmation of the channel answers (of any channel when it names none), taken
+  // off; none when no such line waits.
+  std::optional<PendingLine> TakeConfirmedLine(std::optional<int> channel);
+  // The oldest unechoed line of the record's channel and text, when the record is the role's own
+  // typed line, counts as sent.
+  void MatchEcho(const CProtoNLogic2ClientSynChat& record);
+  void LineTimedOut(uint64_t serial);
   // Keeps the lines for the chat box and says so.
-  void GiveBack(std::vector<std::string> lines);
+  void GiveBack(const std::vector<std::string>& lines);
   void ConnectionLost();
+  static std::string UnsentKey();
 
   std::deque<PendingLine> pending_lines_;
   uint64_t last_line_serial_ = 0;
-  std::vector<std::string> unsent_lines_;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 

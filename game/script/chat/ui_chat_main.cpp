@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/utf8.h"
 #include "game/launch_res/common/engine_access.h"
+#include "game/launch_res/launch.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
 #include "game/login_res/common/parameter_def.h"
@@ -183,6 +184,16 @@ CChatMainPrefab::CChatMainPrefab(engine::Scene* scene, CChatMainDownPrefab* d)
   down->SetEditingCallBack(down->elb_input, [this](const engine::ControlInput& in) { OnEdit(in); });
   btn_unread->visible = false;
   UpdateChatBoxButton();
+  // The game starts again on an exit: lines given back that the box still holds, unsent and
+  // unchanged, wait for the next chat box.
+  g_fnRegisterNetLoginEventHandler(
+      ENetLoginEvent::ExitGame,
+      [this](ENetLoginEvent, const auto&, const auto&) {
+        CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat);
+        if (chat && !given_back_.empty() && last_content == given_back_) chat->KeepUnsentLines(given_back_);
+        given_back_.clear();
+      },
+      std::weak_ptr<const void>(alive_));
 }
 
 CChatMainPrefab::~CChatMainPrefab() {
@@ -193,10 +204,10 @@ CChatMainPrefab::~CChatMainPrefab() {
 void CChatMainPrefab::VirtualShowed() { InitAll(); }
 
 void CChatMainPrefab::InitAll() {
-  // A line the server never confirmed comes back into an empty chat box.
+  // A line given back comes into an empty chat box.
   if (CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat); chat && last_content.empty())
     if (std::optional<std::string> unsent = chat->TakeUnsentLines()) {
-      last_content = std::move(*unsent);
+      last_content = given_back_ = std::move(*unsent);
       down->elb_input->text = CExpressionMgr::ReplaceExpression(last_content).first;
     }
   lb_alliance_explain_1->text = g_fnStringFormat("alliance_explain_1");
@@ -344,6 +355,7 @@ void CChatMainPrefab::SendMsg() {
   }
   CChatMsgMgr* chat = game_client::Find(&CGameClient::mgr_chat);
   if (chat && chat->CheckAndSendChatInfo(cur_channel, last_content)) {
+    given_back_.clear();
     last_content.clear();
     down->elb_input->text.clear();
   }

@@ -93,6 +93,9 @@ class CChatMainPrefab : public CPrefabGui {
   void OnEdit(const engine::ControlInput& in);
   void OnDrag(engine::Control& list, const engine::ControlInput& in);
   double drag_y_ = 0;
+  // The lines given back that the box took, while it may still hold them.
+  std::string given_back_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 class CChatMainUI final : public CFramedScreen {

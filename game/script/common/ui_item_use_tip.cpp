@@ -7,7 +7,7 @@
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/backpack/held_counts.h"
+#include "game/script/common/held_counts.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 

@@ -8,7 +8,7 @@
 #include "game/login_res/common/number_text.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/backpack/back_pack.h"
-#include "game/script/backpack/held_counts.h"
+#include "game/script/common/held_counts.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 #include "game/script/hero_book.h"

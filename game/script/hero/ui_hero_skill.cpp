@@ -11,9 +11,9 @@
 #include "game/login_res/common/script_config.h"
 #include "game/login_res/common/script_config_net.h"
 #include "game/login_res/common/uimanage.h"
-#include "game/script/backpack/held_counts.h"
 #include "game/script/building/building_info.h"
 #include "game/script/common/common_prefab.h"
+#include "game/script/common/held_counts.h"
 #include "game/script/game_client_access.h"
 #include "game/script/game_event.h"
 

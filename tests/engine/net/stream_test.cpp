@@ -57,6 +57,40 @@ TEST(Stream, SixtyFourBitValuesTravelAsDecimalText) {
   }
 }
 
+// A 64-bit text that is not wholly a number of its kind is refused and goes as 0, for either
+// kind; the numbers at each kind's ends are written.
+TEST(Stream, ASixtyFourBitTextIsWrittenOnlyWhenWhollyANumberOfItsKind) {
+  const struct {
+    WireKind kind;
+    const char* text;
+    bool written;
+    const char* hex;
+  } cases[] = {
+      {WireKind::U64, "12abc", false, "0000000000000000"},
+      {WireKind::N64, "12abc", false, "0000000000000000"},
+      {WireKind::U64, "12 ", false, "0000000000000000"},
+      {WireKind::N64, " 12", false, "0000000000000000"},
+      {WireKind::U64, "", false, "0000000000000000"},
+      {WireKind::N64, "", false, "0000000000000000"},
+      {WireKind::U64, "-1", false, "0000000000000000"},
+      {WireKind::U64, "+1", false, "0000000000000000"},
+      {WireKind::U64, "18446744073709551616", false, "0000000000000000"},
+      {WireKind::N64, "9223372036854775808", false, "0000000000000000"},
+      {WireKind::N64, "-9223372036854775809", false, "0000000000000000"},
+      {WireKind::U64, "12", true, "0c00000000000000"},
+      {WireKind::U64, "0", true, "0000000000000000"},
+      {WireKind::U64, "18446744073709551615", true, "ffffffffffffffff"},
+      {WireKind::N64, "9223372036854775807", true, "ffffffffffffff7f"},
+      {WireKind::N64, "-1", true, "ffffffffffffffff"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(engine::WireKindTag(c.kind)) + " \"" + c.text + "\"");
+    StreamWriter w;
+    EXPECT_EQ(w.WriteInt64Text(c.kind, c.text), c.written);
+    EXPECT_EQ(Hex(w.bytes()), c.hex);
+  }
+}
+
 TEST(Stream, StringsFloatsAndBigStrings) {
   StreamWriter w;
   w.WriteStr("ab");

@@ -244,6 +244,14 @@ TEST_F(MessageDispatchTest, ARefusedAwaitedReplyAndAWaitThatRunsOutAreTold) {
   h.Wait(-1, reply);
   PushAndSettle(reply, "\x01");
   EXPECT_THAT(told, ElementsAre("refused " + std::to_string(reply)));
+  // A push refused after an awaited reply, refused or whole, is no awaited reply.
+  PushAndSettle(push, "\x01");
+  EXPECT_THAT(told, ElementsAre("refused " + std::to_string(reply)));
+  h.Wait(-1, reply);
+  PushAndSettle(reply, N32Bytes(0));
+  EXPECT_TRUE(eng_.net().PendingWaits().empty()) << "the whole reply ended its wait";
+  PushAndSettle(push, "\x01");
+  EXPECT_THAT(told, ElementsAre("refused " + std::to_string(reply)));
 
   told.clear();
   eng_.net().SetWaitTimeout(0.05);

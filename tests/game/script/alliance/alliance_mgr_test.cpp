@@ -241,6 +241,44 @@ TEST_F(AllianceMgr, RelationsAreNewAfterTheirReadTimeAndOrderIdsAsTextWhenAllEls
   EXPECT_THAT(Sent(), IsEmpty());
 }
 
+// Relations of a kind go by development, then power, then kills, each higher first; the id only
+// when all three are equal.
+TEST_F(AllianceMgr, RelationsGoByDevelopmentThenPowerThenKills) {
+  CAllianceRelationMgr& relations = *g_game_client->mgr_alliance_relation;
+  struct Figures {
+    const char* uid;
+    const char* develop;
+    int64_t power, kills;
+  };
+  const Figures alliances[] = {
+      {"21", "100", 5, 1}, {"22", "100", 4, 9}, {"23", "100", 4, 10}, {"24", "200", 0, 0}, {"25", "99", 9, 99},
+  };
+  CProtoLogic2ClientPickRoleEnterGameResp enter;
+  for (const Figures& a : alliances) {
+    CProtoAllianceRelationData& r = enter.AddAllianceRelationData();
+    r.AllianceUid = a.uid;
+    r.Time = 1;
+    r.Relation = static_cast<int8_t>(EAllianceRelation::Friendly);
+  }
+  relations.InitFromGameMessage(enter);
+  relations.GetAllianceArr(EAllianceRelation::Friendly);  // looks them up
+  for (const Figures& a : alliances) {
+    CProtoS2CQueryBatchAllianceBaseResp r;
+    r.BatchAllianceBase.Uid = a.uid;
+    r.BatchAllianceBase.Name = std::string("A") + a.uid;
+    r.BatchAllianceBase.DevelopVal = a.develop;
+    r.BatchAllianceBase.AtkPower = a.power;
+    r.BatchAllianceBase.KillVal = a.kills;
+    Arrive(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, r);
+  }
+  std::vector<std::string> ids;
+  for (const auto& a : relations.GetAllianceArr(EAllianceRelation::Friendly)) {
+    ASSERT_TRUE(a->IsValid()) << a->GetAllianceUid();
+    ids.push_back(a->GetAllianceUid());
+  }
+  EXPECT_THAT(ids, ElementsAre("24", "21", "23", "22", "25"));
+}
+
 TEST_F(AllianceMgr, ASearchThatFindsOnlyTheOwnAllianceShowsTheNotFoundTip) {
   Player().alliance_uid = "5001";
   CProtoS2CSearchAllianceResp reply;

@@ -218,6 +218,29 @@ TEST_F(FestivalPages, AShortfallOfGoldIsOfferedForDiamondsAndTheAbandonmentWaits
   EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ABORT_FEST_TASK)));
 }
 
+// The first abandonment costs 200 gold: 199 ask for the one gold short, exactly 200 pay at once.
+TEST_F(FestivalPages, AnAbandonmentIsPaidByExactlyItsPriceInGold) {
+  BaseInfo(2, {1});
+  CurTask("10");
+  OpenFestival();
+  g_game_client->player_attribute->diamond_sys = 100;
+  g_game_client->player_attribute->gold = 199;
+  EXPECT_TRUE(ui_touch::Touch(std::string(kHost) + "1[1]/9"));
+  const std::string abort = "CAllianceActAbortConfirmUI/CAllianceActAbortConfirmPrefab/";
+  ASSERT_EQ(Text(abort + "2"), "Abandonment 1 costs 200 gold.");
+  eng_.events().ClearHistory();
+  EXPECT_TRUE(ui_touch::Touch(abort + "4"));
+  EXPECT_THAT(RaisedLines(EVTID::GET_GOLD_TIP_OPEN), ElementsAre("1"));
+  EXPECT_THAT(Sent(), IsEmpty());
+
+  g_game_client->player_attribute->gold = 200;
+  eng_.events().ClearHistory();
+  EXPECT_TRUE(ui_touch::Touch(abort + "4"));
+  EXPECT_EQ(RaisedCount(EVTID::GET_GOLD_TIP_OPEN), 0);
+  EXPECT_THAT(Sent(), ElementsAre(SendOf(MSGID::C2S_ABORT_FEST_TASK)));
+  EXPECT_FALSE(CUIManage::Singleton().GetUIController("CAllianceActAbortConfirmUI")->IsShowing());
+}
+
 TEST_F(FestivalPages, PhaseRowsOfferThePickByTheAlliancesPhaseAndTheLastRowNamesTheNext) {
   BaseInfo(2, {});
   OpenFestival();

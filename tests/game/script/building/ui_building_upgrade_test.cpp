@@ -174,6 +174,28 @@ TEST_F(BuildingUpgradeUiTest, TapsSendOnlyWhenTheQueueNeedsResourcesAndDiamondsA
   }
 }
 
+// Upgrade now costs the diamonds the screen shows: exactly that many pay, one fewer opens the
+// get-diamonds tip and sends nothing.
+TEST_F(BuildingUpgradeUiTest, UpgradeNowIsPaidByExactlyThePriceShown) {
+  for (const int64_t short_by : {int64_t{1}, int64_t{0}}) {
+    SCOPED_TRACE("short by " + std::to_string(short_by));
+    City({BuildingRec(1105), BuildingRec(2203)});
+    Holds(10, 0);
+    CloseAll();
+    Open(22, 0);
+    const std::optional<int64_t> price = Barracks().CBuildingComUpgradePrefab_GetJewelNum();
+    ASSERT_TRUE(price.has_value());
+    ASSERT_GT(*price, 1);
+    EXPECT_EQ(Barracks().lb_jewel_num->text, g_fnConvertUnitByDigit(*price, 6));
+    Holds(10, *price - short_by);
+    eng_.events().ClearHistory();
+    eng_.net().ClearCalls();
+    Touch(Barracks().btn_upgrade_now);
+    EXPECT_EQ(RaisedLines(EVTID::GET_DIAMOND_TIP_OPEN).size(), short_by ? 1u : 0u);
+    EXPECT_EQ(Sent(), short_by ? std::vector<std::string>{} : std::vector<std::string>{SendOf(MSGID::C2S_BUILDING_UPGRADE_IMMEDIATELY)});
+  }
+}
+
 // Barracks 2203 to 2204 costs 3200, 2560 and 1600: each resource is held against its own cost,
 // and holding exactly the cost is enough.
 TEST_F(BuildingUpgradeUiTest, EachResourceIsHeldAgainstItsOwnCost) {

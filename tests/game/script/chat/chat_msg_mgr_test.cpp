@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -60,6 +64,14 @@ class Chat : public test_support::WorldMapRoad {
     r.LogicType = static_cast<int8_t>(logic);
     Arrive(MSGID::S2C_PLAYER_CHAT_RESP, r);
   }
+  // A success cut after its cooldown.
+  void CutReply(int64_t next) {
+    CProtoNLogic2ClientChatResp r;
+    r.Result = 0;
+    r.NextTimeCD = static_cast<uint32_t>(next);
+    Arrive(MSGID::S2C_PLAYER_CHAT_RESP, r, true);
+  }
+  void LoseConnection() { eng_.net_login().Fire(engine::NetLoginEvent::OnDisconnect, "lost"); }
 };
 
 TEST_F(Chat, SplittingTypedTextCountsLinksByTheirShownTextAndKeepsTenEmoticonsAsPieces) {
@@ -151,8 +163,8 @@ TEST_F(Chat, TheSendRepliesShowTheirResults) {
   EXPECT_EQ(Mgr().GetNextTimeCd(kWorld), kNow + 1) << "a failed send leaves the cooldown";
 }
 
-// A sent line waits for its confirmation; every way it can end without one gives it back for the
-// chat box with the notice, and the confirmations answer the lines in the order sent.
+// A sent line waits for its confirmation; every way it can end without one or its echo gives it
+// back for the chat box with the notice, and the confirmations answer the lines in the order sent.
 TEST_F(Chat, ALineEndsConfirmedOrComesBackWithTheNotice) {
   const std::string back = g_fnStringFormat("chat_not_sent");
   struct Case {
@@ -165,19 +177,13 @@ TEST_F(Chat, ALineEndsConfirmedOrComesBackWithTheNotice) {
       {"confirmed", [&](int64_t now) { Reply(0, now); }, {}, std::nullopt},
       {"refused in the cooldown", [&](int64_t now) { Reply(5, now + 10); },
        {g_fnStringFormat("chat_send_cd", 10), back}, "hello /e02"},
-      {"refused for its alliance", [&](int64_t) { Reply(2, 0, kAlliance); },
+      {"refused for its alliance", [&](int64_t) { Reply(2, 0); },
        {g_fnStringFormat("EChatErr.AllianceErr"), back}, "hello /e02"},
       {"with a cut confirmation",
-       [&](int64_t now) {
-         CProtoNLogic2ClientChatResp r;
-         r.Result = 0;
-         r.NextTimeCD = static_cast<uint32_t>(now);
-         Arrive(MSGID::S2C_PLAYER_CHAT_RESP, r, true);
-       },
+       [&](int64_t now) { CutReply(now); },
        {back}, "hello /e02"},
-      {"unconfirmed past the wait", [&](int64_t) { eng_.Advance(eng_.net().wait_timeout()); }, {back}, "hello /e02"},
       {"on the lost connection",
-       [&](int64_t) { eng_.net_login().Fire(engine::NetLoginEvent::OnDisconnect, "lost"); }, {back}, "hello /e02"},
+       [&](int64_t) { LoseConnection(); }, {back}, "hello /e02"},
   };
   int64_t now = kNow;
   for (const Case& c : cases) {
@@ -207,8 +213,107 @@ TEST_F(Chat, ALineEndsConfirmedOrComesBackWithTheNotice) {
   Reply(0, 0, kWorld, 1);
   Reply(2, 0, kAlliance);
   EXPECT_EQ(Mgr().TakeUnsentLines(), "one");
-  eng_.net_login().Fire(engine::NetLoginEvent::OnDisconnect, "lost");
+  LoseConnection();
   EXPECT_EQ(Mgr().TakeUnsentLines(), "two three");
+}
+
+// The server's push of the role's own line with the text sent: the line went, however its
+// confirmation then ends, and nothing that comes after gives it back.
+TEST_F(Chat, ALineWhoseEchoCameCountsAsSentHoweverItsConfirmationEnds) {
+  struct Case {
+    const char* how;
+    std::function<void(int64_t now)> end;
+  };
+  const Case cases[] = {
+      {"confirmed", [&](int64_t now) { Reply(0, now); }},
+      {"refused", [&](int64_t now) { Reply(5, now + 10); }},
+      {"with a cut confirmation",
+       [&](int64_t now) { CutReply(now); }},
+      {"confirmed after the wait's time-out",
+       [&](int64_t) {
+         eng_.Advance(eng_.net().wait_timeout());
+         Reply(2, 0);
+       }},
+      {"on the lost connection",
+       [&](int64_t) { LoseConnection(); }},
+  };
+  int64_t now = kNow;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    now += 100;
+    eng_.server_clock().Set(now);
+    ASSERT_TRUE(SendText(kWorld, "hello /e02"));
+    auto echo = ChatLine(kWorld, "hello ", now, "1001");
+    echo.ChatExParm.emplace_back().Content = ">/20>//e02";
+    echo.ChatExParm.back().Pos = 6;
+    Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, echo);
+    eng_.events().ClearHistory();
+    c.end(now);
+    eng_.Advance(eng_.net().wait_timeout());
+    EXPECT_THAT(Tooltips(), IsEmpty());
+    EXPECT_EQ(RaisedCount(EVTID::CHAT_INFO_UPDATE), 0);
+    EXPECT_EQ(Mgr().TakeUnsentLines(), std::nullopt);
+    EXPECT_EQ(Contents(kWorld).back(), "hello ") << "the echo is listed";
+  }
+}
+
+// An echo answers the oldest line of its channel and text that none answered yet; a confirmation
+// answers its own line, even one past its time-out.
+TEST_F(Chat, EqualLinesCountOnceEachAndALateConfirmationAnswersItsOwnLine) {
+  const std::string back = g_fnStringFormat("chat_not_sent");
+  struct Case {
+    const char* how;
+    int lines;
+    std::vector<CProtoNLogic2ClientSynChat> echoes;
+    std::optional<std::string> unsent;
+  };
+  const Case cases[] = {
+      {"one echo of two", 2, {ChatLine(kWorld, "hi", kNow, "1001")}, "hi"},
+      {"an echo each", 2, {ChatLine(kWorld, "hi", kNow, "1001"), ChatLine(kWorld, "hi", kNow, "1001")}, std::nullopt},
+      {"another channel's, another role's and another text's",
+       1,
+       {ChatLine(kAlliance, "hi", kNow, "1001"), ChatLine(kWorld, "hi", kNow, "2002"),
+        ChatLine(kWorld, "hi there", kNow, "1001")},
+       "hi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    for (int i = 0; i < c.lines; ++i) ASSERT_TRUE(SendText(kWorld, "hi"));
+    for (const auto& echo : c.echoes) Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, echo);
+    eng_.events().ClearHistory();
+    LoseConnection();
+    EXPECT_EQ(Mgr().TakeUnsentLines(), c.unsent);
+    EXPECT_EQ(Tooltips(), c.unsent ? std::vector<std::string>{back} : std::vector<std::string>{});
+  }
+
+  // The first line's confirmation comes after its time-out and after a second line was sent: it
+  // is the first line's, and the second line's refusal gives the second back.
+  eng_.server_clock().Set(kNow + 100);
+  ASSERT_TRUE(SendText(kWorld, "first"));
+  eng_.events().ClearHistory();
+  eng_.Advance(eng_.net().wait_timeout());
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("chat_not_confirmed")));
+  EXPECT_EQ(RaisedCount(EVTID::CHAT_INFO_UPDATE), 0) << "the late line waits on";
+  EXPECT_EQ(Mgr().TakeUnsentLines(), std::nullopt);
+  ASSERT_TRUE(SendText(kTeam, "second"));
+  eng_.events().ClearHistory();
+  Reply(0, kNow + 110, kWorld);
+  EXPECT_THAT(Tooltips(), IsEmpty());
+  EXPECT_EQ(Mgr().GetNextTimeCd(kWorld), kNow + 111);
+  Reply(3, 0, kTeam);
+  EXPECT_THAT(Tooltips(), ElementsAre(g_fnStringFormat("EChatErr.TeamErr"), back));
+  EXPECT_EQ(Mgr().TakeUnsentLines(), "second");
+
+  // A confirmation answers a line of the channel it names: the world line whose confirmation
+  // never comes leaves the team line's refusal to the team line.
+  eng_.server_clock().Set(kNow + 200);
+  ASSERT_TRUE(SendText(kWorld, "lost answer"));
+  ASSERT_TRUE(SendText(kTeam, "team line"));
+  eng_.events().ClearHistory();
+  Reply(3, 0, kTeam);
+  EXPECT_EQ(Mgr().TakeUnsentLines(), "team line");
+  LoseConnection();
+  EXPECT_EQ(Mgr().TakeUnsentLines(), "lost answer");
 }
 
 TEST_F(Chat, ArrivalsAreListedInDisplayOrderAndTheThirtyFirstTrimsTheChannel) {
@@ -327,6 +432,30 @@ TEST_F(Chat, TheSpeakerLineShowsTheVipBadgeDigitsAndTheAllianceIcon) {
   EXPECT_TRUE(list[1]->IsSelf());
   EXPECT_FALSE(list[0]->IsSelf());
   EXPECT_EQ(g_fnGetShowIcon(-2), "/i:/image/icon/alliance/alliance_d1.png/!s15/!p0/!o0|0<");
+}
+
+// The badge shows from VIP 1, with a tens digit from VIP 10.
+TEST_F(Chat, TheVipBadgeHasADigitPerPlaceOfTheLevel) {
+  const struct {
+    int32_t vip;
+    std::vector<std::string> digits;  // none: no badge
+  } cases[] = {
+      {0, {}}, {1, {"1"}}, {9, {"9"}}, {10, {"1", "0"}}, {11, {"1", "1"}}, {20, {"2", "0"}}, {99, {"9", "9"}},
+  };
+  const std::regex digit(R"(/i:/image/vnumber/(\d)\.png/)");
+  int64_t at = kNow;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.vip);
+    CProtoNLogic2ClientSynChat r = ChatLine(kWorld, "x", ++at);
+    r.VipLevel = c.vip;
+    Arrive(MSGID::S2C_N_PLAYER_SYN_CHAT, r);
+    const std::string line = Mgr().GetOneMsgList(kWorld).back()->GetSpeakerInfo();
+    std::vector<std::string> shown;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), digit); it != std::sregex_iterator(); ++it)
+      shown.push_back((*it)[1]);
+    EXPECT_EQ(shown, c.digits) << line;
+    EXPECT_EQ(line.find("/image/gui_2/icon_0_v.png") != std::string::npos, !c.digits.empty()) << line;
+  }
 }
 
 TEST_F(Chat, TheDisplayLabelIsTheShownTextOfARichText) {

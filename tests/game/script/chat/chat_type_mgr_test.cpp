@@ -1,5 +1,7 @@
-// Text parameters: every kind's result with links and without, the Part's results for bad
-// parameters, and player text inside a parameter that never opens a second link.
+// Text parameters: every kind's result with links and without; a bad parameter (an unknown kind,
+// too few fields, a field that is no number or names no row of a table that must hold it) stays as
+// written, while a player or alliance without its name and an item of no row show nothing; and
+// player text inside a parameter that never opens a second link.
 #include "game/script/chat/chat_type_mgr.h"
 
 #include <gtest/gtest.h>

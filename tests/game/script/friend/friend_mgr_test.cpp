@@ -2,6 +2,9 @@
 // the entry fill and the badge, the two pushes, the requests and their refusals, the invitee
 // lists and the income, the orderings, and the sign-in with its friends.
 #include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -277,6 +280,12 @@ TEST_F(FriendMgrTest, FriendsSortByOnlineValuesAndRoleIdAsTextAndRecentInviteesB
   Known("9", 5, false, "0", "0");
   Known("10", 5, false, "0", "0");
   EXPECT_THAT(FriendIds(), ElementsAre("2001", "2002", "9", "10"));
+  // Of one development, the greater power first, whatever the ids.
+  FriendPush(1, FriendRecord("3001"));
+  FriendPush(1, FriendRecord("3002"));
+  Known("3001", 5, false, "900", "7");
+  Known("3002", 5, false, "900", "6");
+  EXPECT_THAT(FriendIds(), ElementsAre("2001", "3001", "3002", "2002", "9", "10"));
 
   CProtoS2CGetInviteesListResp lists;
   lists.Result = 0;
@@ -289,6 +298,33 @@ TEST_F(FriendMgrTest, FriendsSortByOnlineValuesAndRoleIdAsTextAndRecentInviteesB
   std::vector<std::string> recent;
   for (const CInvitees& r : Friends().GetInviteesTimeArr()) recent.push_back(r.GetRoleId());
   EXPECT_THAT(recent, ElementsAre("100", "3", "20"));
+}
+
+// Applications go newest first; those of one time by the friend keys. Invitees go by the income
+// waiting, then by the income collected, each larger first.
+TEST_F(FriendMgrTest, ApplicationsGoNewestFirstAndInviteesByWaitingThenCollectedIncome) {
+  ApplyPush(1, "2001", kNow - 30);
+  ApplyPush(1, "2002", kNow - 10);
+  ApplyPush(1, "2003", kNow - 20);
+  ApplyPush(1, "2004", kNow - 20);
+  Known("2003", 5, false, "10", "0");
+  Known("2004", 5, false, "20", "0");
+  std::vector<std::string> applicants;
+  for (const CFriendApply* a : Friends().GetArrFriendApply()) applicants.push_back(a->GetRoleId());
+  EXPECT_THAT(applicants, ElementsAre("2002", "2004", "2003", "2001"));
+
+  CProtoS2CGetInviteesListResp lists;
+  lists.Result = 0;
+  for (auto [id, waiting, collected] : {std::tuple{"3001", 5, 40}, {"3002", 9, 1}, {"3003", 5, 41}, {"3004", 0, 99}}) {
+    CProtoInviteesInfo& r = lists.AddInviteesInfo();
+    r.RoleId = id;
+    r.CurIncome = waiting;
+    r.TotalIncome = collected;
+  }
+  Arrive(MSGID::S2C_GET_INVITEES_LIST_RESP, lists);
+  std::vector<std::string> invitees;
+  for (const CInvitedFriend* f : Friends().GetArrInvitedFriend()) invitees.push_back(f->GetRoleId());
+  EXPECT_THAT(invitees, ElementsAre("3002", "3003", "3001", "3004"));
 }
 
 TEST_F(FriendMgrTest, TheNetworksFriendIdsAreDigitRunsKeptAsText) {

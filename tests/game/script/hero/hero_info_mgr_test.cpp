@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "game/login_res/common/msgid.h"
 #include "game/script/army/army_info_mgr.h"
 #include "game/script/backpack/back_pack.h"
@@ -289,6 +292,24 @@ TEST_F(HeroInfoMgrTest, SortOrdersAndTheBadge) {
   EXPECT_EQ(Heroes().ShowCorner(), ECorner::None);
   g_game_client->mgr_back_pack->CreateItem(701, 20);
   EXPECT_EQ(Heroes().ShowCorner(), ECorner::RedPoint) << "hero 1 can raise its quality";
+}
+
+// Within a quality the strengthening level leads, then the level, then the soldier kind (hero 101
+// is of kind 1, hero 4 of kind 3), and the id only last.
+TEST_F(HeroInfoMgrTest, WithinAQualityStrengtheningThenLevelThenSoldierKindOrderTheHeroes) {
+  test_support::OwnHeroes({});
+  g_game_client->player_attribute->level = 10;
+  for (const auto& [id, level, quality, rank] : std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>{
+           {4, 5, 2, 0}, {101, 5, 2, 0}, {2, 9, 2, 0}, {5, 5, 2, 1}, {3, 1, 3, 0}})
+    Heroes().arr_hero_have_got[id] = std::make_shared<CHeroInfo>(HeroData(id, level, quality, rank), true);
+  ASSERT_LT(Heroes().GetHeroInfoHaveGotById(101)->GetSoldierId(), Heroes().GetHeroInfoHaveGotById(4)->GetSoldierId());
+  auto ids = [](const std::vector<CHeroInfo*>& heroes) {
+    std::vector<int64_t> out;
+    for (const CHeroInfo* h : heroes) out.push_back(h->id);
+    return out;
+  };
+  EXPECT_THAT(ids(Heroes().GetMyAllHeroHaveGot()), ElementsAre(3, 5, 2, 101, 4));
+  EXPECT_THAT(ids(Heroes().GetMyAllHeroHaveGotInExpSelect()), ElementsAre(3, 5, 2, 101, 4)) << "all take experience";
 }
 
 TEST_F(HeroInfoMgrTest, SkillTexts) {

@@ -257,6 +257,9 @@ TEST_F(HeroDetailsUiTest, TheMedalButtonRaisesTheQualityOrLeadsToTheMedalsSource
       {1, 0, "/image/gui_2/xcz_diban8.png", nullptr, 701},
       {75, 0, "/image/gui_2/xcz_diban8.png", "C2S_GET_ACTIVITY_HERO_PIECE", 0},
       {1, 50, "/image/gui_2/xcz_diban6.png", "C2S_HERO_QUALITY_UPGRADE", 0},
+      // Quality 1 to 2 takes 10 medals: exactly 10 raise it, 9 lead to the source.
+      {1, 10, "/image/gui_2/xcz_diban6.png", "C2S_HERO_QUALITY_UPGRADE", 0},
+      {1, 9, "/image/gui_2/xcz_diban8.png", nullptr, 701},
   };
   for (const Case& c : cases) {
     CHeroInfo& hero = Own(c.hero, 5);
@@ -265,7 +268,7 @@ TEST_F(HeroDetailsUiTest, TheMedalButtonRaisesTheQualityOrLeadsToTheMedalsSource
     EXPECT_EQ(C(42)->image, c.background) << c.hero;
     EXPECT_EQ(C(41)->text, std::to_string(Pack().GetItemCountById(hero.GetMedalId())) + "/" +
                                std::to_string(hero.GetQualityUpNum()));
-    EXPECT_EQ(C(45)->visible, c.medals > 0);
+    EXPECT_EQ(C(45)->visible, std::string(c.background) == "/image/gui_2/xcz_diban6.png") << "the glow of enough medals";
     Touch(C(43));
     if (c.send) EXPECT_THAT(Sent(), ElementsAre(SendOf(c.send == std::string("C2S_GET_ACTIVITY_HERO_PIECE")
                                                            ? MSGID::C2S_GET_ACTIVITY_HERO_PIECE

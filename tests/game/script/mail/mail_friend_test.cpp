@@ -34,7 +34,7 @@ class MailFriendTest : public test_support::GameRoad {
     eng_.net().ClearCalls();
   }
   CMailFriendMgr& Contacts() { return *g_game_client->mgr_mail_friend; }
-  void Friend(const std::string& id, bool online) {
+  void Friend(const std::string& id, bool online, const char* development = "0", const char* power = "0") {
     CProtoS2CFriendNotify push;
     push.Tag = 1;
     push.FriendInfo.RoleId = id;
@@ -46,6 +46,8 @@ class MailFriendTest : public test_support::GameRoad {
     info.RoleName = "P" + id;
     info.BindName = 1;
     info.IsOnline = online ? 1 : 0;
+    info.DevelopmentVal = development;
+    info.PowerVal = power;
     Arrive(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, info);
   }
   void PersonMail(const std::string& sender) {
@@ -110,6 +112,22 @@ TEST_F(MailFriendTest, WithoutAnAllianceTwoHeadersShowAndNoContactsAreAsked) {
   EXPECT_THAT(Contacts().GetFriends(), IsEmpty()) << "cleared on hiding";
   Raise(EVTID::MAIL_FRIEDN_OPEN);
   EXPECT_NE(At(kPicker + "CMailFriendMemberPrefab3000/1"), nullptr) << "still expanded";
+}
+
+// Friends go online first, then by development, then by power, each higher first, and by the
+// greater id only when all are equal.
+TEST_F(MailFriendTest, FriendsGoOnlineFirstThenByDevelopmentThenByPower) {
+  Friend("3001", false, "900", "900");
+  Friend("3002", true, "100", "1");
+  Friend("3003", true, "100", "5");
+  Friend("3004", true, "200", "0");
+  Friend("3005", true, "100", "5");
+  Raise(EVTID::MAIL_FRIEDN_OPEN);
+  ASSERT_TRUE(Tap(kPicker + "CMailFriendTitlePrefab_2/4"));
+  std::vector<std::string> names;
+  for (int row = 0; engine::Control* c = At(kPicker + "3[" + std::to_string(row) + "]/1"); ++row)
+    if (c->text.rfind("P", 0) == 0) names.push_back(c->text);
+  EXPECT_THAT(names, ElementsAre("P3004", "P3005", "P3003", "P3002", "P3001"));
 }
 
 TEST_F(MailFriendTest, TheAllianceAndTeamListsComeFromTheReplyAndTheWholeTeamRowPicksMinusOne) {

@@ -102,6 +102,19 @@ TEST_F(MailBox, ConversationsAndBadges) {
   EXPECT_EQ(Box().ShowTabCorner(9), ECorner::None);
 }
 
+// Conversations go read first, then by their last mail's time, then the higher role id first.
+TEST_F(MailBox, ConversationsOfOneReadStateAndTimeGoByTheHigherRoleId) {
+  File(Record("1", 40001, kNow - 10, 1, "2003"));
+  File(Record("2", 40001, kNow - 10, 1, "2005"));
+  File(Record("3", 40001, kNow - 10, 1, "2004"));
+  File(Record("4", 40001, kNow - 20, 1, "2001"));
+  File(Record("5", 40001, kNow - 30, 0, "2009"));
+  File(Record("6", 40001, kNow - 30, 0, "2008"));
+  std::vector<std::string> roles;
+  for (const CPersonMailMsgListData* talk : Box().GetPersonMailList()) roles.push_back(talk->GetRoleId());
+  EXPECT_THAT(roles, ElementsAre("2001", "2005", "2004", "2003", "2009", "2008"));
+}
+
 // What a box filed at entry leaves: each conversation's mails in order, its read flag, time and
 // name, every bucket and the events, as one by one.
 TEST_F(MailBox, ABoxFiledAtEntryEndsAsFilingItsMailsOneByOne) {
@@ -300,6 +313,40 @@ TEST_F(MailBox, SendingChecksTheCooldownsAndTheOwnId) {
   EXPECT_EQ(records[1].SendMailType.value(), 1);
   EXPECT_EQ(records[1].TargetRoleId, std::string(kMailAllRecipientsRoleId));
   EXPECT_EQ(records[0].TargetRoleId, "2002");
+}
+
+// Each kind's cooldown runs from its own sent mail and ends at its last second: a mail at the
+// second it ends is taken, one a second earlier waits.
+TEST_F(MailBox, EachSendCooldownEndsAtItsLastSecond) {
+  const struct {
+    int send_type;
+    const char* target;
+    int64_t cooldown;
+    const char* tip;
+  } kinds[] = {
+      {0, "2002", CMailMsgMgr::kPlayerMailCd, "Wait 1 s before the next mail"},
+      {1, "-1", CMailMsgMgr::kAllianceMailCd, "Wait 1 s before the next alliance mail"},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.send_type);
+    mail_mgr::Init();
+    const int64_t t = eng_.server_clock().Now();
+    Do([&] { EXPECT_TRUE(Box().SendSendMail(k.send_type, k.target, "hi")); });
+    CProtoS2CSendMailResp ok;
+    ok.Result = 0;
+    ok.SendCd = 0;
+    Arrive(MSGID::S2C_SEND_MAIL_RESP, ok);
+    eng_.server_clock().Set(t + k.cooldown);
+    eng_.events().ClearHistory();
+    Do([&] { EXPECT_FALSE(Box().CheckMail(k.send_type, "again")); });
+    EXPECT_THAT(Tooltips(), ElementsAre(k.tip));
+    Do([&] { EXPECT_TRUE(Box().CheckMail(1 - k.send_type, "the other kind waits for nothing")); });
+    eng_.server_clock().Set(t + k.cooldown + 1);
+    eng_.events().ClearHistory();
+    Do([&] { EXPECT_TRUE(Box().CheckMail(k.send_type, "again")); });
+    EXPECT_THAT(Tooltips(), IsEmpty());
+    eng_.server_clock().Set(t + k.cooldown + 2);
+  }
 }
 
 TEST_F(MailBox, IncompleteRecordsAreRefusedWhole) {

@@ -461,8 +461,8 @@ TEST_F(BattleReportViews, ANormalReportShowsOnlyItsTitleAndContentRows) {
 // a view of empty parts, and its row in the list claims no result: a document that does not parse,
 // a figure in it that cannot be true wherever it stands (a battle result outside a draw, a win and
 // a loss, an id that is no whole number of 64 bits), and no document for a scouting, battle or
-// rally report (a text too long for the wire comes empty); the gathering and transport reports
-// carry none. The figures at the edge are read.
+// rally report (a text too long for the wire comes empty), of every kind drawn from one; the
+// gathering, normal and transport reports carry none. The figures at the edge are read.
 TEST_F(BattleReportViews, AReportThatCannotBeReadSaysSoInItsLineItsViewAndItsRow) {
   const std::string too_large = "{\"a\": \"" + std::string(engine::wire_limits::kMaxBigStrBytes, 'x') + "\"}";
   const std::string armies = Army("1001", "", 10, 5) + "," + Army("2002", "", 10, 5);
@@ -496,9 +496,22 @@ TEST_F(BattleReportViews, AReportThatCannotBeReadSaysSoInItsLineItsViewAndItsRow
       {"an id below zero", 20008, rally("1", "-1", Battle(armies)), "OffRoleId -1 is no id of 64 bits"},
       {"an army's id that is no number", 20005, Battle(Army("10x1", "", 10, 5)), "RoleId \"10x1\" is no id of 64 bits"},
       {"an alliance id past 64 bits", 20005, past_ids, "OffAllianceId is no id of 64 bits"},
+      {"the largest battle id", 20005, Battle(armies, 1, "18446744073709551615"), std::nullopt},
+      {"a battle id past 64 bits", 20005, Battle(armies, 1, "18446744073709551616"),
+       "BattleUid \"18446744073709551616\" is no id of 64 bits"},
+      {"a battle id that is no number", 20006, Battle(armies, 1, "70x1"), "BattleUid \"70x1\" is no id of 64 bits"},
       {"a battle report without its document", 20005, "", "it carries no document"},
       {"a scouting report without its document", 20002, "", "it carries no document"},
       {"a gathering report, which has none", 20001, "", std::nullopt},
+      // Every other kind drawn from its document, and those that have none.
+      {"a resource scouting report without its document", 20003, "", "it carries no document"},
+      {"a defence report without its document", 20006, "", "it carries no document"},
+      {"a rally report without its document", 20007, "", "it carries no document"},
+      {"a rally defence report without its document", 20008, "", "it carries no document"},
+      {"an alliance gathering scouting report without its document", 20012, "", "it carries no document"},
+      {"a battle of alliances without its document", 20013, "", "it carries no document"},
+      {"a normal report, which has none", 20011, "", std::nullopt},
+      {"a transport report, which has none", 20014, "", std::nullopt},
   };
   int n = 0;
   for (const auto& c : cases) {

@@ -77,6 +77,24 @@ TEST_F(RankingTest, TheManagerKeepsOneKindTheOwnEntryAndItsRefusals) {
   EXPECT_THAT(RaisedIds({EVTID::ALLIANCE_RANKING_LIST_UPDATE, EVTID::PERSON_RANKING_LIST_UPDATE}), IsEmpty());
 }
 
+// Each of the six rankings keeps a row's and the own entry's development, kills and power each as
+// its own figure: the alliances' (1 to 3) and the players' (4 to 6).
+TEST_F(RankingTest, EveryRankingKeepsTheDevelopmentKillsAndPowerOfItsRowsAndTheOwnEntry) {
+  using Figures = std::vector<int64_t>;
+  const auto figures = [](const CRankingListEntry& e) { return Figures{e.GetDev(), e.GetKill(), e.GetPower()}; };
+  for (int type = 1; type <= 6; ++type) {
+    SCOPED_TRACE(type);
+    Reply(type, {"3001"});
+    const bool alliances = type <= 3;
+    const CRankingListEntry* row = alliances ? static_cast<const CRankingListEntry*>(&Rankings().GetAllianceRankingList().at(0))
+                                             : &Rankings().GetPersonRankingList().at(0);
+    const CRankingListEntry* own = alliances ? static_cast<const CRankingListEntry*>(&*Rankings().GetMyAllianceRanking())
+                                             : &*Rankings().GetMyPersonRankingList();
+    EXPECT_EQ(figures(*row), (Figures{1500, 7, 2000000}));
+    EXPECT_EQ(figures(*own), (Figures{15400, 320, 98765}));
+  }
+}
+
 // A development, kill count or power below zero, of a listed row or of the own one, cannot be
 // true: the reply is refused with a line and the lists stay; zero is taken.
 TEST_F(RankingTest, AFigureBelowZeroRefusesTheReplyAndTheListsStay) {

@@ -98,6 +98,18 @@ TEST_F(SpyNestTransportTest, TheNestAsksForStaminaBeforeRangeAndItsBuffTapNamesT
   EXPECT_EQ(g_common_dialog_param().title, g_fnStringFormat("tili_buy"));
   EXPECT_EQ(g_common_dialog_param().context.value_or("").substr(0, 1), "2") << "5 needed, 3 held";
 
+  // One short still asks; exactly the cost is enough, and the range is checked next.
+  for (const auto& [held, asks] : {std::pair{4, true}, {5, false}}) {
+    SCOPED_TRACE(held);
+    g_game_client->player_attribute->tili_val = held;
+    eng_.events().ClearHistory();
+    ASSERT_TRUE(ui_touch::Touch("CSandtableNestUI/CSandtableNestPrefab/7"));
+    Tick();
+    EXPECT_EQ(RaisedCount(EVTID::COMMON_DIALOG_OPEN), asks ? 1 : 0);
+    EXPECT_EQ(Tooltips(), asks ? std::vector<std::string>{} : std::vector<std::string>{g_fnStringFormat("out_of_range")});
+  }
+
+  eng_.events().ClearHistory();
   g_game_client->player_attribute->tili_val = 10;
   ASSERT_TRUE(ui_touch::Touch("CSandtableNestUI/CSandtableNestPrefab/7"));
   Tick();

@@ -337,6 +337,45 @@ TEST_F(ShopTest, AShortBalanceOffersDiamondPricesOrTheRechargeWindowInsteadOfThe
   EXPECT_THAT(RaisedLines(EVTID::PURCHASE_OPEN), ElementsAre("0"));
 }
 
+// Item 11 costs 100 gold or 10 diamonds: a balance of exactly one price opens the dialog for one,
+// one less offers the other way.
+TEST_F(ShopTest, ABalanceOfExactlyOnePriceOpensTheBuyDialogForOne) {
+  const struct {
+    const char *gold, *diamonds;
+    bool diamond_prices;
+    bool opens;
+    const char* offer;  // the native dialog's text when the buy dialog stays shut
+  } cases[] = {
+      {"100", "0", false, true, nullptr},
+      {"99", "0", false, false, "Not enough gold. Switch to diamond prices?"},
+      {"0", "10", true, true, nullptr},
+      {"0", "9", true, false, "Not enough diamonds. Get more diamonds?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.gold) + " gold, " + c.diamonds + " diamonds");
+    Balance(c.gold, c.diamonds);
+    Raise(EVTID::SHOP_MAIN_OPEN, engine::Args(11));
+    if (c.diamond_prices) Raise(EVTID::SHOP_PRICE_TYPE_CHANGED, static_cast<int>(EPriceType::Diamond));
+    ASSERT_EQ(List().price_type, static_cast<int>(c.diamond_prices ? EPriceType::Diamond : EPriceType::Gold));
+    eng_.events().ClearHistory();
+    Touch(List().btn_buy);
+    Settle();
+    EXPECT_EQ(RaisedCount(EVTID::SHOP_PURCHASE_OPEN), c.opens ? 1 : 0);
+    EXPECT_EQ(Dialog().GetVisible(), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(Dialog().max_count, 1);
+      EXPECT_EQ(Dialog().lb_num->text, "1/1");
+      EXPECT_EQ(eng_.dialogs().Shown(), nullptr);
+    } else {
+      ASSERT_NE(eng_.dialogs().Shown(), nullptr);
+      EXPECT_EQ(eng_.dialogs().Shown()->text, c.offer);
+      eng_.Call("tap", [&] { EXPECT_TRUE(eng_.dialogs().TapCancel()); });
+      Settle();
+    }
+    eng_.Call("close", [] { CUIManage::Singleton().CloseStack(); });
+  }
+}
+
 TEST_F(ShopTest, TheLackItemNoticeLeadsToTheShopOnItsItem) {
   auto& notice = *dynamic_cast<CCommonNotificationGetLackItemInShopUI*>(
       CUIManage::Singleton().GetUIController(CCommonNotificationGetLackItemInShopUI::kTypeName));

@@ -116,6 +116,36 @@ TEST_F(TechUpgradeUiTest, AnUnmetRowOffersItsWay) {
   EXPECT_FALSE(Upgrade(2000).IsShowing());
 }
 
+// Drill Tactics (2003) level 2 needs the research centre at 2 and Field Command (2000) at 2: a
+// need reached exactly is met, one level short is not.
+TEST_F(TechUpgradeUiTest, ANeedIsMetFromExactlyItsLevel) {
+  struct Case {
+    int centre, command;
+    bool centre_met, command_met;
+  } cases[] = {
+      {1, 2, false, true}, {2, 2, true, true}, {3, 3, true, true}, {2, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("centre " + std::to_string(c.centre) + ", Field Command " + std::to_string(c.command));
+    Centre(c.centre);
+    Techs({{200000 + c.command, 0}, {200301, 0}});
+    Open(2003);
+    ASSERT_TRUE(Upgrade(2003).IsShowing());
+    CTechUpgradePrefab& page = *Upgrade(2003).ui_main;
+    auto* building = Row<CTechUpgradePreconditionBuildingPrefab>(page);
+    auto* tech = Row<CTechUpgradePreconditionTechPrefab>(page);
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(tech, nullptr);
+    EXPECT_EQ(building->need_level, 2);
+    EXPECT_EQ(building->met, c.centre_met);
+    EXPECT_EQ(building->btn_go->visible, !c.centre_met);
+    EXPECT_EQ(tech->met, c.command_met);
+    EXPECT_EQ(tech->btn_go->visible, !c.command_met);
+    EXPECT_EQ(tech->rlb_text->text.find("/c#FF#FF#00#00") != std::string::npos, !c.command_met) << tech->rlb_text->text;
+    CloseAll();
+  }
+}
+
 TEST_F(TechUpgradeUiTest, TheResearchNowButtonShowsItsPriceAndGuardsItsRequirements) {
   struct Case {
     const char* name;

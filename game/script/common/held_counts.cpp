@@ -1,4 +1,4 @@
-#include "game/script/backpack/held_counts.h"
+#include "game/script/common/held_counts.h"
 
 #include <utility>
 
