@@ -218,6 +218,11 @@ void CGameClient::CreateHeartTick() {
   });
 }
 
+bool CGameClient::IsAnswerOwed(int request_id) const {
+  const MsgBinding* binding = g_fnFindMsgBinding(request_id);
+  return binding && binding->reply_id != 0 && handle_msg->IsAnswerOverdue(binding->reply_id);
+}
+
 void CGameClient::SendSetNoticeTimezone() {
   CProtoC2SNoticeTimezone zone;
   zone.TimezoneTimeOffset = g_fnTimezoneOffset(Eng().clock().CalendarNow());

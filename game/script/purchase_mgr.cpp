@@ -116,7 +116,9 @@ bool CPurchaseMgr::QueryServerOrder(int32_t product_id) {
   request.Index = product_id;
   const auto now = static_cast<uint32_t>(Eng().server_clock().Now());
   request.UParam = now;
-  if (!game_client::Client().SendNetMessage(MSGID::C2S_PREPARE_PAY, request)) return false;
+  if (!game_client::Client().SendNetMessage(MSGID::C2S_PREPARE_PAY, request) &&
+      game_client::Client().IsAnswerOwed(MSGID::C2S_PREPARE_PAY))
+    return false;
   ordering = product_id;
   Line("--[purchase] preparepay send c2s netmsg! wov id " + std::to_string(product_id) + ". timestamp " +
        std::to_string(now) + ".");

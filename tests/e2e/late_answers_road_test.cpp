@@ -238,9 +238,11 @@ TEST_F(LateAnswerFaults, AfterAReconnectTheRequestWhoseAnswerWasOwedGoesAgain) {
   shop.open(*this);
   eng_.events().ClearHistory();
   shop.press(*this);
-  Until("the answer over the new connection", [&] { return shop.answered(*this); });
+  // The server remembers the first purchase: the count goes on from it.
+  Until("the answer over the new connection", [&] { return !Tooltips().empty(); });
+  EXPECT_THAT(Tooltips(), ElementsAre("Bought Metal pack x2."));
   EXPECT_EQ(server_->CountOf(shop.request), 2);
-  EXPECT_THAT(Tooltips(), AllOf(Contains("Bought Metal pack x2."), Not(Contains(kStillAwaited))));
+  EXPECT_EQ(g_game_client->mgr_back_pack->GetItemCountById(102), 6);
 }
 
 // The join's answer is lost, but the membership push that comes before it has arrived: the player

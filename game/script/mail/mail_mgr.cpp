@@ -60,6 +60,10 @@ bool Send(int id, const Rec& record) {
   return g_game_client && g_game_client->SendNetMessage(id, record);
 }
 
+// Whether a request of the id will be held back because the answer to the last one is owed: what
+// it would keep for its answer stays that one's.
+bool AnswerOwed(int id) { return g_game_client && g_game_client->IsAnswerOwed(id); }
+
 bool ConversationBefore(const CPersonMailMsgListData* a, const CPersonMailMsgListData* b) {
   if (a->IsRead() != b->IsRead()) return a->IsRead();
   if (a->final_time != b->final_time) return a->final_time < b->final_time;
@@ -327,10 +331,12 @@ void CMailMsgMgr::SendProcessMail(const std::string& mail_id, int choice) {
 
 void CMailMsgMgr::SendGetMailReward(const std::vector<CMailMsg*>& mails) {
   std::vector<std::string> ids;
-  for (CMailMsg* mail : mails) ids.push_back(mail->GetMailId());
-  // The reward tip fills only for a claim that went out, so that its answer shows what it granted.
-  if (!Send(MSGID::C2S_MAIL_RECEIVE_AWARD, IdList<CProtoC2SMailReceiveAward>(ids))) return;
-  for (CMailMsg* mail : mails) mail->SetRewardItem();
+  const bool owed = AnswerOwed(MSGID::C2S_MAIL_RECEIVE_AWARD);
+  for (CMailMsg* mail : mails) {
+    ids.push_back(mail->GetMailId());
+    if (!owed) mail->SetRewardItem();
+  }
+  Send(MSGID::C2S_MAIL_RECEIVE_AWARD, IdList<CProtoC2SMailReceiveAward>(ids));
 }
 
 void CMailMsgMgr::SendDelMail(const std::vector<std::string>& ids) {
@@ -368,19 +374,20 @@ bool CMailMsgMgr::CheckMail(int send_type, const std::string& text) const {
 
 bool CMailMsgMgr::SendSendMail(int send_type, const std::string& target, const std::string& text,
                                bool from_conversation) {
+  // While the last mail's answer is owed this one is held back, and what that answer is read
+  // against stays the last mail's.
+  const bool owed = AnswerOwed(MSGID::C2S_SEND_MAIL);
+  if (!owed) is_in_person = from_conversation;
   if (target == OwnRoleId()) {
     Tip(g_fnStringFormat("contact_is_self"));
     return false;
   }
+  if (!owed) type = send_type;
   CProtoC2SSendMail request;
   request.SendMailType = send_type;
   request.TargetRoleId = target == "-1" ? std::string(kMailAllRecipientsRoleId) : target;
   request.ContentText = text;
-  if (!g_game_client || !g_game_client->SendNetMessage(MSGID::C2S_SEND_MAIL, request)) return false;
-  // What the answer is read against belongs to the mail that went out.
-  is_in_person = from_conversation;
-  type = send_type;
-  return true;
+  return Send(MSGID::C2S_SEND_MAIL, request);
 }
 
 void CMailMsgMgr::SendGetMailInfo(const std::string& mail_id) {

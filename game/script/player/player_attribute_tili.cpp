@@ -189,10 +189,12 @@ void CPlayerAttribute::ReceiveVipReward(int64_t level) {
   });
   CProtoC2SReceiveVipReward request;
   request.VipLv = static_cast<int8_t>(level);
-  // What the answer grants is kept only for a claim that went out: one refused while an earlier
-  // claim's answer is owed leaves that claim's rewards for it.
-  if (g_game_client && g_game_client->SendNetMessage(MSGID::C2S_RECEIVE_VIP_REWARD, request))
-    vip_reward_getting = std::move(rewards->rewards);
+  if (!g_game_client) return;
+  // A claim held back while an earlier claim's answer is owed leaves that claim's rewards for it.
+  if (!g_game_client->SendNetMessage(MSGID::C2S_RECEIVE_VIP_REWARD, request) &&
+      g_game_client->IsAnswerOwed(MSGID::C2S_RECEIVE_VIP_REWARD))
+    return;
+  vip_reward_getting = std::move(rewards->rewards);
 }
 
 void CPlayerAttribute::HandleReceiveVipRewards(const CProtoS2CReceiveVipRewardResp* record, int) {

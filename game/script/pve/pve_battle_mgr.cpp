@@ -183,7 +183,7 @@ void CPveBattleMgr::SendStart() {
     g_fnTipNoAnswer();
     OnStartCut(nullptr, MSGID::S2C_PVE_BATTLE_START_RESP);
   });
-  if (!sent && game_client::Client().handle_msg->IsAnswerOverdue(MSGID::S2C_PVE_BATTLE_START_RESP))
+  if (!sent && game_client::Client().IsAnswerOwed(MSGID::C2S_PVE_BATTLE_START))
     OnStartCut(nullptr, MSGID::S2C_PVE_BATTLE_START_RESP);
 }
 

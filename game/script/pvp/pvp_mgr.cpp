@@ -77,7 +77,7 @@ void CPvpMgr::StartCurrent() {
   });
   if (sent) {
     asked_ = asked;
-  } else if (game_client::Client().handle_msg->IsAnswerOverdue(MSGID::S2C_GET_PVP_BATTLE_DATA_RESP)) {
+  } else if (game_client::Client().IsAnswerOwed(MSGID::C2S_GET_PVP_BATTLE_DATA)) {
     GoBack();  // the data asked before is owed, as the dispatcher has said: the battle shown stays
   }
 }
