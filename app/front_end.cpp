@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "app/screen_view.h"
+#include "app/touch_targets.h"
 #include "game/launch_res/common/launch_enum.h"
 #include "game/launch_res/common/launch_event.h"
 #include "game/login_res/common/ui_touch.h"
@@ -14,7 +15,6 @@
 #include "game/script/game_client.h"
 #include "game/script/game_state_main.h"
 #include "game/script/pvp/pvp_mgr.h"
-#include "game/script/utils/gui_layout.h"
 
 namespace app {
 
@@ -122,6 +122,18 @@ bool Ticked(const ShownEntry& before, const ShownEntry& now) {
   return true;
 }
 
+// The piece an entry belongs to: a piece's heading and its controls share the heading's key; a
+// screen's heading and what stands beside the pieces (a dialog's lines) share "".
+std::string PieceKey(const ShownEntry& entry) {
+  if (!entry.piece.empty()) return entry.piece;
+  return entry.key.rfind("piece ", 0) == 0 ? entry.key : "";
+}
+
+// How many of a piece's entries show now, and of those how many changed or came; how many went.
+struct Tally {
+  std::size_t now = 0, changed = 0, gone = 0;
+};
+
 }  // namespace
 
 void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::vector<ShownEntry>& now) {
@@ -164,19 +176,32 @@ void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::ve
     for (const auto& [key, entry] : was->second.by_key)
       if (!fresh.by_key.count(key)) gone.insert(entry);
     if (changed.empty() && gone.empty()) continue;
-    if (changed.size() + gone.size() > fresh.entries.size() - changed.size()) {
-      for (const ShownEntry* entry : fresh.entries) print(*entry);
-      continue;
+    // A piece of which more changed than stayed prints whole, under its screen's heading; the
+    // other pieces their changes.
+    std::map<std::string, Tally> pieces;
+    for (const ShownEntry* entry : fresh.entries) {
+      Tally& t = pieces[PieceKey(*entry)];
+      ++t.now;
+      t.changed += changed.count(entry);
     }
+    for (const ShownEntry* entry : gone) ++pieces[PieceKey(*entry)].gone;
+    std::set<std::string> whole;
+    bool heading = false;
+    for (const auto& [key, t] : pieces)
+      if (t.now > 0 && t.changed + t.gone > t.now - t.changed) {
+        whole.insert(key);
+        heading = heading || was->second.by_key.count(key) > 0;
+      }
+    if (heading && screen != "dialog") out_("screen " + screen);
     // In listing order.
     for (const ShownEntry* entry : fresh.entries)
-      if (changed.count(entry)) print(*entry);
-    // What went with its piece goes without a line of its own; what went with its row goes
-    // as the row's one line.
+      if (entry->key.rfind("screen ", 0) != 0 && (whole.count(PieceKey(*entry)) || changed.count(entry))) print(*entry);
+    // What went with its piece goes without a line of its own, and so does what went from a piece
+    // printed whole; what went with its row goes as the row's one line.
     std::set<std::string> rows_now, rows_told;
     for (const ShownEntry* entry : fresh.entries) rows_now.insert(entry->rows.begin(), entry->rows.end());
     for (const ShownEntry* entry : was->second.entries) {
-      if (!gone.count(entry)) continue;
+      if (!gone.count(entry) || whole.count(PieceKey(*entry))) continue;
       if (!entry->piece.empty() && !fresh.by_key.count(entry->piece)) continue;
       const std::string& line = entry->lines.front();
       const std::string indent = Indent(line);
@@ -187,8 +212,8 @@ void FrontEnd::PrintChanges(const std::vector<ShownEntry>& before, const std::ve
           out_(indent.substr(0, indent.size() - 2 * (entry->rows.end() - row)) + *row + " gone");
         continue;
       }
-      const bool heading = entry->key.rfind("piece ", 0) == 0;
-      out_(indent + (heading ? line.substr(indent.size()) : entry->key) + " gone");
+      const bool piece = entry->key.rfind("piece ", 0) == 0;
+      out_(indent + (piece ? line.substr(indent.size()) : entry->key) + " gone");
     }
   }
 }
@@ -259,39 +284,11 @@ FrontEnd::Outcome FrontEnd::Goto(int x, int y) {
   return Outcome::Done;
 }
 
-namespace {
-
-// The button a tap at a screen point lands on: the smallest shown one holding the point that takes
-// input, the last drawn of equal ones; null where none does.
-engine::Control* ButtonAt(engine::Gui& gui, double x, double y) {
-  const engine::Control* best = nullptr;
-  double best_area = 0;
-  for (const std::string& name : gui.SceneNames()) {
-    const engine::Scene* scene = gui.FindScene(name);
-    if (!scene) continue;
-    for (const auto& layout : scene->layouts()) {
-      if (!layout->IsShown()) continue;
-      engine::VisitVisible(*layout, "", [&](const engine::Control& c, const std::string&, int) {
-        if ((c.kind != engine::ControlKind::Button && c.kind != engine::ControlKind::ExButton) || c.touch_through ||
-            !gui.Takes(c))
-          return;
-        const game::GuiScreenRect r = game::g_fnGetControlScreenRect(c);
-        const double area = r.width * r.height;
-        if (area <= 0 || x < r.x || x >= r.x + r.width || y < r.y || y >= r.y + r.height) return;
-        if (!best || area <= best_area) best = &c, best_area = area;
-      });
-    }
-  }
-  return const_cast<engine::Control*>(best);
-}
-
-}  // namespace
-
 FrontEnd::Outcome FrontEnd::Touch(double x, double y, std::optional<std::pair<double, double>> drag_to) {
   // A tap reaches the interface before the scene beneath it, as on a device.
   if (!drag_to)
-    if (engine::Control* button = ButtonAt(eng_.gui(), x, y)) {
-      eng_.gui().Touch(*button);
+    if (const std::optional<TouchTarget> target = TouchTargetAt(eng_.gui(), x, y)) {
+      eng_.gui().Touch(*target->control);
       return Outcome::Done;
     }
   const int mouse = static_cast<int>(game::EInputDeviceType::MouseInput);

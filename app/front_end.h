@@ -34,8 +34,9 @@ class FrontEnd {
 
   // After every frame: the bars, then what changed on the screens since the last frame: a
   // screen that opened whole, one that closed as one line, and of the others the lines that
-  // changed, came or went (the whole screen when more of it changed than stayed). The first
-  // frame prints the whole listing.
+  // changed, came or went (a piece whole, under its screen's heading, when more of it changed
+  // than stayed, while the window's other pieces print their changes). The first frame prints
+  // the whole listing.
   void AfterFrame();
   // How a command went. NotReady: its control or dialog is not there, or takes no input now; a
   // script waits for it a while before it counts as failed.

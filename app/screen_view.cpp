@@ -1,5 +1,6 @@
 #include "app/screen_view.h"
 
+#include "app/touch_targets.h"
 #include "engine/gui/rich_markup.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ struct Captions {
   std::set<const engine::Control*> labels;               // the labels a button shows
   std::set<const engine::Control*> backdrops;
   std::map<const engine::Control*, const engine::Control*> under;  // the largest image under a button
+  std::map<const engine::Control*, std::string> named;   // by button: the labels that name it from beside it
 };
 
 bool Sized(const engine::Control& c) { return c.visible && c.width > 0 && c.height > 0; }
@@ -84,7 +86,7 @@ bool HoldsCentre(const engine::Control& button, const engine::Control& c) {
   return Holds(button, c.x + c.width / 2, c.y + c.height / 2);
 }
 
-Captions CaptionsOf(const engine::ControlContainer& container) {
+Captions CaptionsOf(engine::Engine& eng, const engine::ControlContainer& container) {
   Captions captions;
   std::vector<const engine::Control*> buttons, covers;
   const bool layout = dynamic_cast<const engine::Layout*>(&container) != nullptr;
@@ -111,7 +113,25 @@ Captions CaptionsOf(const engine::ControlContainer& container) {
     const engine::Control* on = nullptr;
     for (const engine::Control* b : buttons)
       if (HoldsCentre(*b, *c) && (!on || b->width * b->height < on->width * on->height)) on = b;
-    if (!on || !engine::TextMetrics::PlainText(on->text).empty()) continue;
+    if (!on) {
+      // A label beneath a button, starting within half the button's height of its foot and
+      // centred on it, is the name under an icon (a bar's button, a campaign node); one starting
+      // within a tick's or a box's width right of it, level with it, is the check's.
+      const std::string text = TextOf(*c);
+      const double mid_x = c->x + c->width / 2, mid_y = c->y + c->height / 2;
+      for (const engine::Control* b : buttons) {
+        const bool under = mid_x >= b->x && mid_x < b->x + b->width && c->y >= b->y + b->height - 1 &&
+                           c->y <= b->y + b->height * 1.5;
+        const bool beside = !b->image.empty() && eng.gui().image_texts().Ticked(b->image).has_value() &&
+                            mid_y >= b->y && mid_y < b->y + b->height && c->x >= b->x + b->width - 1 &&
+                            c->x <= b->x + b->width * 2;
+        if (text.empty() || !(under || beside)) continue;
+        std::string& name = captions.named[b];
+        name += (name.empty() ? "" : " / ") + text;
+      }
+      continue;
+    }
+    if (!engine::TextMetrics::PlainText(on->text).empty()) continue;
     // An empty label on a button shows nothing of its own.
     captions.labels.insert(c);
     const std::string text = TextOf(*c);
@@ -125,16 +145,33 @@ Captions CaptionsOf(const engine::ControlContainer& container) {
 // What a button shows that has nothing to show.
 constexpr std::string_view kShowsNothing = " \"\"";
 
-// An image as a player reads it: the words on it, else its name.
-std::string ImageShows(engine::Engine& eng, const std::string& image) {
-  const std::string text = eng.gui().image_texts().Text(image);
-  return text.empty() ? "[image " + ImageName(image) + "]" : Quoted(text);
+// The words a button's field name says of what it does: "btn_close_bg" says "close backdrop";
+// the kind's prefix, an array's index and a layout name's number say nothing.
+std::string NameWords(std::string_view name) {
+  name = name.substr(0, name.find('['));
+  // Short forms and the sample's romanised words, in full.
+  static const std::map<std::string_view, std::string_view> kSpelt = {
+      {"bg", "backdrop"}, {"del", "delete"},        {"prev", "previous"},      {"dev", "development"},
+      {"req", "requirement"}, {"tili", "stamina"}, {"huodong", "activities"}, {"chongzhi", "recharge"},
+      {"potrait", "portrait"}};
+  std::string words;
+  for (std::size_t at = 0; at <= name.size();) {
+    const std::size_t end = std::min(name.find('_', at), name.size());
+    std::string_view word = name.substr(at, end - at);
+    at = end + 1;
+    if (word.empty() || word == "btn" || std::all_of(word.begin(), word.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      continue;
+    if (const auto it = kSpelt.find(word); it != kSpelt.end()) word = it->second;
+    words += (words.empty() ? "" : " ") + std::string(word);
+  }
+  return words;
 }
 
 // What a control shows: its text, its image, its progress or its rows; a button without a text
-// of its own the labels on it, else its image, else the image that lies under it (a backdrop
-// none).
-std::string Shows(engine::Engine& eng, const engine::Control& c, const Captions& captions) {
+// of its own the labels on it, else its picture's words, else the words of the picture under it
+// (a backdrop none), else the label beneath it (or beside a check); else its picture (or the one under it) and, in
+// brackets, what its field name says it does.
+std::string Shows(engine::Engine& eng, const engine::Control& c, const Captions& captions, std::string_view field) {
   switch (c.kind) {
     case engine::ControlKind::Image:
       return c.image.empty() ? "" : " " + Quoted(c.image);
@@ -151,10 +188,18 @@ std::string Shows(engine::Engine& eng, const engine::Control& c, const Captions&
       if (text.empty())
         if (const auto it = captions.text.find(&c); it != captions.text.end()) text = it->second;
       if (!text.empty()) return " " + Quoted(text);
-      if (!c.image.empty()) return " " + ImageShows(eng, c.image);
-      if (const auto it = captions.under.find(&c); it != captions.under.end() && it->second && !captions.backdrops.count(&c))
-        return " " + ImageShows(eng, it->second->image);
-      return std::string(kShowsNothing);
+      std::string picture;
+      if (!c.image.empty())
+        picture = c.image;
+      else if (const auto it = captions.under.find(&c);
+               it != captions.under.end() && it->second && !captions.backdrops.count(&c))
+        picture = it->second->image;
+      if (!picture.empty())
+        if (const std::string words = eng.gui().image_texts().Text(picture); !words.empty()) return " " + Quoted(words);
+      if (const auto it = captions.named.find(&c); it != captions.named.end()) return " " + Quoted(it->second);
+      const std::string words = NameWords(field);
+      if (words.empty()) return picture.empty() ? std::string(kShowsNothing) : " [image " + ImageName(picture) + "]";
+      return (picture.empty() ? "" : " [image " + ImageName(picture) + "]") + " [" + words + "]";
     }
     default:
       return " " + Quoted(TextOf(c));
@@ -244,9 +289,9 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out, std::set<en
   for (game::CHexaObject* object : state->GetObjectsInGridRange(x1 - 1, y1 - 1, x2 + 1, y2 + 1)) {
     if (!object->IsValid()) continue;
     // A touch picks among the objects of its grid those drawn highest: the object's first grid on
-    // the screen where none stands above it.
+    // the screen where none stands above it and no button of the interface takes the touch first.
     std::optional<std::pair<double, double>> at;
-    bool seen = false;
+    bool seen = false, under_interface = false;
     for (const auto& [gx, gy] : object->GetOccupiedGridArray()) {
       const auto [ox, oy] = map.OffsetToWorld(gx, gy);
       const auto [sx, sy] = camera.WorldToScreen(ox, oy);
@@ -256,7 +301,9 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out, std::set<en
       const bool covered = here && std::any_of(here->begin(), here->end(), [&](const game::CHexaObject* other) {
                              return other->IsValid() && other->GetDepth() > object->GetDepth();
                            });
-      if (!covered) {
+      const bool button = !covered && TouchTargetAt(eng.gui(), sx, sy);
+      under_interface = under_interface || button;
+      if (!covered && !button) {
         at = {sx, sy};
         break;
       }
@@ -276,7 +323,10 @@ void DescribeMap(engine::Engine& eng, std::vector<std::string>& out, std::set<en
     std::string line = "  map object " + object->GetUid() + " " +
                        MemberName(game::EHexaObjectType_members, int(object->GetType())) +
                        (name.empty() ? "" : " " + Quoted(name)) +
-                       (at ? " at " + Point(at->first, at->second) : std::string(" under another")) + " grid " +
+                       (at                ? " at " + Point(at->first, at->second)
+                        : under_interface ? std::string(" under the interface")
+                                          : std::string(" under another")) +
+                       " grid " +
                        grid(object->GetGrid()) + " " +
                        MemberName(game::ERoleRelation_members, int(object->VirtualGetRelation()));
     if (const std::string plates = Plates(eng.scene().Find(object->GetHandle())); !plates.empty())
@@ -328,8 +378,11 @@ void DescribeCity(engine::Engine& eng, std::vector<std::string>& out, std::set<e
     else if (city->GetType() == game::EMainBaseObjectType::Resource)
       line += " empty";
     line += " at " + Point(sx, sy);
-    // Only buildings are picked by a tap.
-    if (!std::dynamic_pointer_cast<game::CMainBaseBuilding>(city) || !o->pickable) line += " (takes no tap)";
+    // Only buildings are picked by a tap, and only where no button of the interface takes it first.
+    if (!std::dynamic_pointer_cast<game::CMainBaseBuilding>(city) || !o->pickable)
+      line += " (takes no tap)";
+    else if (TouchTargetAt(eng.gui(), sx, sy))
+      line += " (under the interface)";
     out.push_back(std::move(line));
   }
 }
@@ -508,6 +561,9 @@ class ScreenWalk {
   ScreenWalk(engine::Engine& eng, std::vector<ShownEntry>& out, std::string screen)
       : eng_(eng), out_(out), screen_(std::move(screen)) {}
 
+  // The listed path of each control walked.
+  std::map<const engine::Control*, std::string> paths;
+
   void Piece(const engine::Layout& layout, bool controls) {
     piece_ = "piece " + screen_ + "/" + layout.name();
     out_.push_back({screen_, "", piece_, {}, {"  piece " + layout.name()}});
@@ -523,15 +579,17 @@ class ScreenWalk {
     if (own) nearest = own;
     const auto* box = dynamic_cast<const game::CGameRadioBox*>(own);
     const bool selected = box && box->IsSelected();
-    const Captions captions = CaptionsOf(container);
+    const Captions captions = CaptionsOf(eng_, container);
     for (const engine::Control& c : container.all()) {
       if (!c.visible || c.kind == engine::ControlKind::Particle || captions.labels.count(&c)) continue;
-      const std::string shows = Shows(eng_, c, captions);
+      const std::string part = game::ui_touch::ControlPart(container, c);
       // A button that shows nothing and takes no touch (a blocker over an empty banner) is nothing
       // a player meets.
-      if (IsButton(c.kind) && !c.enabled && shows == kShowsNothing) continue;
+      if (IsButton(c.kind) && !c.enabled && Shows(eng_, c, captions, "") == kShowsNothing) continue;
+      const std::string shows = Shows(eng_, c, captions, part.find_first_not_of("0123456789") == std::string::npos ? c.name : part);
       const bool out = clipped || container.ClipsOut(c);
-      const std::string path = prefix + "/" + game::ui_touch::ControlPart(container, c);
+      const std::string path = prefix + "/" + part;
+      paths[&c] = path;
       std::vector<std::string_view> states;
       if (!c.enabled) states.push_back("disabled");
       if (c.grey) states.push_back("grey");
@@ -594,6 +652,7 @@ std::string ImageName(std::string_view path) {
 std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
   std::vector<ShownEntry> out;
   engine::Gui& gui = eng.gui();
+  const std::vector<TouchOverlap> overlaps = TouchOverlaps(gui);
   for (const std::string& name : gui.SceneNames()) {
     if (name == engine::NativeDialogs::kScene) continue;
     const engine::Scene* scene = gui.FindScene(name);
@@ -602,6 +661,13 @@ std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
     ScreenWalk walk(eng, out, name);
     for (const auto& layout : scene->layouts())
       if (layout->visible()) walk.Piece(*layout, !(brief && DrawnAsBar(name)));
+    for (const TouchOverlap& o : overlaps) {
+      if (o.a.scene != scene) continue;
+      const auto a = walk.paths.find(o.a.control), b = walk.paths.find(o.b.control), taken = walk.paths.find(o.taken);
+      if (a == walk.paths.end() || b == walk.paths.end() || taken == walk.paths.end()) continue;
+      const std::string key = a->second + " and " + b->second + " overlap";
+      out.push_back({name, "", key, {}, {"  " + key + ": a touch where both lie reaches " + taken->second}});
+    }
   }
   if (const engine::DialogRequest* dialog = eng.dialogs().Shown()) {
     std::vector<std::string> lines;

@@ -21,6 +21,8 @@ struct ShownEntry {
   friend bool operator==(const ShownEntry&, const ShownEntry&) = default;
 };
 
+// Each screen's pieces are followed by a line for each two of its touchable controls that overlap
+// with neither inside the other, naming the one a touch where both lie reaches (TouchOverlaps).
 // brief leaves out the controls of the screens whose progress the bars draw (the preload and
 // loading screens), whose figures change every frame, what holds the input (each "waiting for"
 // of InputWaits) and the scene's objects; the full list ends, in the Main state, with the world map (the camera's grid, each map object in view with

@@ -1,6 +1,7 @@
-// Codec speed: encoding and decoding a mail box of a few thousand mails, a list of a million
-// 64-bit values and a list of a million short texts, each beside a plain copy of the same
-// bytes. Prints the rate of each and how decoding compares with the copy.
+// Codec speed: encoding and decoding a mail box of a few thousand mails (and decoding it with the
+// dispatcher's check of its figures), a list of a million 64-bit values and a list of a million
+// short texts, each beside a plain copy of the same bytes. Prints the rate of each and how
+// decoding compares with the copy.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "game/login_res/common/msgprotoclass/alliance_help.h"
 #include "game/login_res/common/msgprotoclass/chat.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
+#include "game/login_res/common/msgprotoclass/record_check.h"
 #include "sample_mail_box.h"
 #include "support/allocation_count.h"
 
@@ -61,6 +63,18 @@ void BM_Decode(benchmark::State& state) {
   state.counters["wire_bytes"] = static_cast<double>(MailBytes().size());
 }
 
+// A decode as the dispatcher does it: the read, then the check of every figure against its range.
+void BM_DecodeChecked(benchmark::State& state) {
+  for (auto _ : state) {
+    game::CProtoMailList box;
+    engine::StreamReader r(MailBytes());
+    if (!box.Read(r)) state.SkipWithError("the mail box did not read");
+    if (game::msgproto::FirstOutOfRange(box)) state.SkipWithError("a figure of the mail box is out of range");
+    benchmark::DoNotOptimize(box.MailInfo.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(MailBytes().size()));
+}
+
 void BM_Memcpy(benchmark::State& state) {
   const std::string& src = MailBytes();
   std::string dst(src.size(), '\0');
@@ -73,6 +87,7 @@ void BM_Memcpy(benchmark::State& state) {
 
 BENCHMARK(BM_Encode);
 BENCHMARK(BM_Decode);
+BENCHMARK(BM_DecodeChecked);
 BENCHMARK(BM_Memcpy);
 
 constexpr int kListItems = 1000000;

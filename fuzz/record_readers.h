@@ -11,6 +11,7 @@
 
 #include "engine/net/stream.h"
 #include "game/login_res/common/msgprotoclass/record.h"
+#include "game/login_res/common/msgprotoclass/record_check.h"
 #include "tests/support/record_fill.h"
 
 namespace fuzz_records {
@@ -36,6 +37,12 @@ std::optional<std::string> ReadWriteRead(std::string_view bytes) {
   }
   Check(ok == checked_ok && rec == checked && reader.remaining() == checked_reader.remaining() &&
         reader.failed() == checked_reader.failed());
+  // The dispatcher checks the figures of what was read, whole or not, and keeps the leading fields
+  // of a record it refuses for one.
+  if (auto broken = game::msgproto::FirstOutOfRange(checked)) {
+    Check(!broken->record.empty() && !broken->field.empty() && !broken->value.empty());
+    game::msgproto::KeepLeadingFields(checked, *broken);
+  }
   if (!ok) return std::nullopt;
   const std::size_t used = bytes.size() - reader.remaining();
   engine::StreamWriter writer;

@@ -16,6 +16,7 @@ import sys
 def pairs():
     rows = [
         ("mail box (4,000 mails): decode", "BM_Decode", "BM_Memcpy", 12.5),
+        ("mail box (4,000 mails): decode and check the figures / decode", "BM_DecodeChecked", "BM_Decode", 1.15),
         ("mail box (4,000 mails): encode", "BM_Encode", "BM_Memcpy", 12.5),
         ("mail box (4,000 mails): held bytes / wire", "BM_Decode@held_bytes", "BM_Decode@wire_bytes", 2),
         ("mail box (4,000 mails): decode, file with events, order every tab / decode", "BM_MailBoxFile",

@@ -144,21 +144,34 @@ void LogicScene::EvaluateTrigger(int id, Trigger& t, std::vector<Handle>& now) {
       cy = o->y;
     }
     const double r2 = s.radius * s.radius;
-    ForActorsNear(cx, cy, s.radius, [&](const Actor& a) {
-      if (!scene_internal::Standing(a) || a.handle == s.subject) return;
-      if ((scene_internal::RelationFlag(RelationOf(s.camp, a.camp)) & s.relations) == 0) return;
-      if (!s.include_invisible && (!a.visible || (a.selectable & kSelectInvisible))) return;
-      if (s.exclude_summoned && a.summoned) return;
-      if (scene_internal::Dist2(cx, cy, a.x, a.y) > r2) return;
-      if (s.kind == DetectorKind::TeamInRange) {
-        const LogicObject* c = Find(a.container);
-        if (c && c->type == ObjectType::Team && c->handle != s.subject) now.push_back(c->handle);
-      } else {
-        now.push_back(a.handle);
+    auto counts = [&](const Actor& a) {
+      if (!scene_internal::Standing(a) || a.handle == s.subject) return false;
+      if ((scene_internal::RelationFlag(RelationOf(s.camp, a.camp)) & s.relations) == 0) return false;
+      if (!s.include_invisible && (!a.visible || (a.selectable & kSelectInvisible))) return false;
+      return !(s.exclude_summoned && a.summoned);
+    };
+    if (s.kind == DetectorKind::TeamInRange) {
+      // A team stands where its soldiers still standing stand about: the mean of each one's
+      // position less its place in the formation. Those left count, wherever their places lie.
+      for (const auto& [h, o] : objects_) {
+        if (o->type != ObjectType::Team || h == s.subject) continue;
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (Handle ah : static_cast<const Team&>(*o).actors)
+          if (const Actor* a = FindActor(ah); a && counts(*a)) {
+            sx += a->x - a->offset.x;
+            sy += a->y - a->offset.y;
+            ++n;
+          }
+        if (n > 0 && scene_internal::Dist2(cx, cy, sx / n, sy / n) <= r2) now.push_back(h);
       }
-    });
-    std::sort(now.begin(), now.end());
-    now.erase(std::unique(now.begin(), now.end()), now.end());
+    } else {
+      ForActorsNear(cx, cy, s.radius, [&](const Actor& a) {
+        if (counts(a) && scene_internal::Dist2(cx, cy, a.x, a.y) <= r2) now.push_back(a.handle);
+      });
+      std::sort(now.begin(), now.end());
+      now.erase(std::unique(now.begin(), now.end()), now.end());
+    }
   } else {
     const LogicObject* o = Find(s.subject);
     if (!o || o->dead || !o->born) return;

@@ -44,8 +44,9 @@ enum SelectableFlag : uint32_t {
   kSelectUntargetable = 1u << 1,  // never chosen by hostile camps
   kSelectInvisible = 1u << 2,     // unseen by hostile camps
 };
-// Reasons that can stop an actor moving; it may move while none is set.
-enum class MoveRestriction : int { Physical = 0, Skill = 1, Count };
+// Reasons that can stop an actor moving; it may move while none is set. Held: the game holds it
+// in place for a while, outside the battle's own rules.
+enum class MoveRestriction : int { Physical = 0, Skill = 1, Held = 2, Count };
 
 // Attribute indexes: the first ten are the initial attributes a team or facility is created with.
 enum Attribute : int {
@@ -159,8 +160,10 @@ struct FacilitySetup {
 };
 
 // The four detectors. A range detector follows an actor or team (or stays at a point) and
-// reports actors, or their teams, that come within the radius; a grid detector reports an actor
-// moving onto cells that fail its test; an arrive detector reports an actor reaching one cell.
+// reports actors that come within the radius, or teams whose soldiers still standing stand about
+// a place within it (the mean of their positions less their places in the formation); a grid
+// detector reports an actor moving onto cells that fail its test; an arrive detector reports an
+// actor reaching one cell.
 enum class DetectorKind : int { ActorInRange = 0, TeamInRange = 1, ActorGrid = 2, ActorArriveGrid = 3 };
 struct DetectorSetup {
   DetectorKind kind = DetectorKind::ActorInRange;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-ScrollList::ScrollList(Control& owner, const std::vector<ListTemplate>& templates) : owner_(owner) {
+ScrollList::ScrollList(Control& owner, ListDirection direction, const std::vector<ListTemplate>& templates)
+    : owner_(owner), direction_(direction) {
   templates_.reserve(templates.size());
   for (const ListTemplate& t : templates) templates_.push_back({t.number, &t.layout});
 }
@@ -37,7 +38,35 @@ int ScrollList::Insert(int index, int template_number) {
   if (tmpl == templates_.end()) return -1;
   items_.insert(items_.begin() + index,
                 std::make_unique<ListItem>(owner_.owner().gui(), owner_, tmpl->number, *tmpl->layout));
+  Arrange();
   return index;
+}
+
+void ScrollList::Arrange() {
+  double x = 0, y = 0, line = 0;  // line: the height of the tallest row of the current line
+  for (const std::unique_ptr<ListItem>& row : items_) {
+    const double w = row->width(), h = row->height();
+    if (w <= 0 || h <= 0) {
+      row->SetPosition(x, direction_ == ListDirection::Horizontal ? 0 : y);
+      continue;
+    }
+    if (direction_ == ListDirection::Horizontal) {
+      row->SetPosition(x, 0);
+      x += w;
+      continue;
+    }
+    if (x > 0 && x + w > owner_.width) x = 0, y += line, line = 0;
+    row->SetPosition(x, y);
+    x += w;
+    line = std::max(line, h);
+  }
+}
+
+double ScrollList::ContentHeight() const {
+  double bottom = 0;
+  for (const std::unique_ptr<ListItem>& row : items_)
+    if (row->width() > 0 && row->height() > 0) bottom = std::max(bottom, row->y() + row->height());
+  return bottom;
 }
 
 ListItem* ScrollList::Get(int index) {
@@ -58,6 +87,7 @@ int ScrollList::IndexOf(const ControlContainer* item) const {
 bool ScrollList::Remove(int index) {
   if (index < 0 || index >= Count()) return false;
   items_.erase(items_.begin() + index);
+  Arrange();
   return true;
 }
 
@@ -74,6 +104,7 @@ bool ScrollList::Rearrange(const std::vector<int>& order) {
   next.reserve(items_.size());
   for (int i : order) next.push_back(std::move(items_[static_cast<std::size_t>(i)]));
   items_ = std::move(next);
+  Arrange();
   return true;
 }
 
@@ -93,7 +124,7 @@ Control::Control(ControlContainer& owner, const ControlDef& def)
   align = def.align;
   line_spacing = def.line_spacing;
   tag = def.tag;
-  if (kind == ControlKind::ScrollList) list_ = std::make_unique<ScrollList>(*this, def.templates);
+  if (kind == ControlKind::ScrollList) list_ = std::make_unique<ScrollList>(*this, def.direction, def.templates);
 }
 
 void Control::RetranslateLayoutText() {
@@ -206,6 +237,8 @@ Control* ControlContainer::Find(int id, ControlKind kind) {
 
 ListItem::ListItem(Gui& gui, Control& list, int template_number, const LayoutFile& layout)
     : ControlContainer(gui, layout), list_(list), template_number_(template_number) {}
+
+void ListItem::Resized() { list_.list()->Arrange(); }
 
 bool ListItem::IsShown() const { return visible_ && !list_.list()->ClipsOut(*this) && list_.IsShown(); }
 bool ListItem::InputHandlingOff() const { return !input_handling_ || list_.owner().InputHandlingOff(); }

@@ -79,10 +79,14 @@ struct ClipRect {
 };
 
 // The rows of a scroll list, each made from one of the list's templates. A template refers to
-// its layout file, which the list's Gui holds (parsed once) for as long as it stands.
+// its layout file, which the list's Gui holds (parsed once) for as long as it stands. The list
+// stands its rows one after another in its direction, each at its place less the offset: a
+// vertical list from the top down, side by side while they fit its width, a horizontal one from
+// the left in one line. A row of no width or height takes no room; the rows stand anew whenever
+// one comes, goes, moves or changes its size.
 class ScrollList {
  public:
-  ScrollList(Control& owner, const std::vector<ListTemplate>& templates);
+  ScrollList(Control& owner, ListDirection direction, const std::vector<ListTemplate>& templates);
   ~ScrollList();
   ScrollList(const ScrollList&) = delete;
   ScrollList& operator=(const ScrollList&) = delete;
@@ -100,6 +104,11 @@ class ScrollList {
   // permutation of 0..Count()-1.
   bool Rearrange(const std::vector<int>& order);
   int Count() const { return static_cast<int>(items_.size()); }
+  ListDirection direction() const { return direction_; }
+  // Stands the rows at their places again (a row's size changed).
+  void Arrange();
+  // The height the rows take: the bottom of the lowest row.
+  double ContentHeight() const;
   // How far the rows are scrolled down from the top, in design units.
   double offset = 0;
   bool HasTemplate(int number) const;
@@ -117,6 +126,7 @@ class ScrollList {
 
  private:
   Control& owner_;
+  ListDirection direction_;
   bool clipping_ = false;
   std::optional<ClipRect> clip_rect_;
   struct Template {
@@ -248,7 +258,10 @@ class ControlContainer {
   double width() const { return width_; }
   double height() const { return height_; }
   void SetPosition(double x, double y) { x_ = x, y_ = y; }
-  void SetSize(double width, double height) { width_ = width, height_ = height; }
+  void SetSize(double width, double height) {
+    width_ = width, height_ = height;
+    Resized();
+  }
   bool visible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
   // The input handling switch: while off, no control of the container (nor of its lists' rows)
@@ -272,6 +285,8 @@ class ControlContainer {
   ContainerBinding* binding() const { return binding_alive_.expired() ? nullptr : binding_; }
 
  protected:
+  virtual void Resized() {}
+
   double x_ = 0, y_ = 0;
   double width_ = 0, height_ = 0;
   bool visible_ = true;
@@ -309,6 +324,8 @@ class ListItem final : public ControlContainer {
   bool InputHandlingOff() const override;
 
  private:
+  void Resized() override;
+
   Control& list_;
   int template_number_;
 };

@@ -17,6 +17,7 @@ namespace engine {
 
 Layout::Layout(Scene& scene, std::string name, std::string path, const LayoutFile& file)
     : ControlContainer(scene.gui(), file), scene_(scene), name_(std::move(name)), path_(std::move(path)) {
+  x_ = file.x, y_ = file.y;
   visible_ = false;
 }
 

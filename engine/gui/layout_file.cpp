@@ -106,6 +106,19 @@ bool ParseControls(const pugi::xml_node& parent, int depth, LayoutFile& out, std
       error = "control " + std::string(id_text) + " has an unknown alignment";
       return false;
     }
+    if (const pugi::xml_attribute direction = c.attribute("direction")) {
+      const std::string_view value = direction.as_string();
+      if (def.kind != ControlKind::ScrollList) {
+        error = "control " + std::string(id_text) + " has a direction but is no scroll list";
+        return false;
+      }
+      if (value == "horizontal") {
+        def.direction = ListDirection::Horizontal;
+      } else if (value != "vertical") {
+        error = "control " + std::string(id_text) + " has an unknown direction";
+        return false;
+      }
+    }
     if (!c.child("template").empty() && def.kind != ControlKind::ScrollList) {
       error = "control " + std::string(id_text) + " has templates but is no scroll list";
       return false;
@@ -165,6 +178,8 @@ std::optional<LayoutFile> ParseLayout(std::string_view bytes, std::string* error
   pugi::xml_node root = LoadRoot(doc, bytes, "layout", why);
   if (!root) return Fail<LayoutFile>(error, std::move(why));
   LayoutFile file;
+  file.x = ReadNumber(root, "x");
+  file.y = ReadNumber(root, "y");
   file.width = ReadNumber(root, "width");
   file.height = ReadNumber(root, "height");
   if (!ParseControls(root, 0, file, why)) return Fail<LayoutFile>(error, std::move(why));

@@ -30,6 +30,10 @@ std::string_view ControlKindName(ControlKind kind);
 // Horizontal text alignment of labels and dialogs.
 enum class TextAlign : int { Left = 0, Center = 1, Right = 2 };
 
+// How a scroll list stands its rows: from the top down, side by side while they fit its width
+// (vertical), or from the left in one line (horizontal).
+enum class ListDirection : int { Vertical = 0, Horizontal = 1 };
+
 struct ListTemplate;
 
 // One control of a layout file.
@@ -45,11 +49,15 @@ struct ControlDef {
   TextAlign align = TextAlign::Left;
   double line_spacing = 0;  // labels: extra space between wrapped lines
   int tag = 0;
+  ListDirection direction = ListDirection::Vertical;  // scroll lists
   std::vector<ListTemplate> templates;  // scroll lists: the row templates by number
 };
 
-// One layout file: its design size and its controls in file order.
+// One layout file: its place on the design screen, its design size and its controls in file
+// order. A row template's place is its list's to give.
 struct LayoutFile {
+  double x = 0;
+  double y = 0;
   double width = 0;
   double height = 0;
   std::vector<ControlDef> controls;

@@ -123,12 +123,19 @@ class Reader {
     if (node.attribute("fn")) a.call = Call(node, false);
     else if (HasArgs(node)) throw Fault{Here("an action without a function has arguments")};
     for (pugi::xml_node c : node.children("until")) a.until.push_back(Call(c, true));
+    for (pugi::xml_node c : node.children("done_if")) a.done_if.push_back(Call(c, true));
     return a;
+  }
+
+  // An action's own children that are no argument of its function.
+  static bool IsStepPart(pugi::xml_node c) {
+    const std::string_view n = c.name();
+    return n == "until" || n == "done_if";
   }
 
   static bool HasArgs(pugi::xml_node node) {
     for (pugi::xml_node c : node.children())
-      if (c.type() == pugi::node_element && std::string_view(c.name()) != "until") return true;
+      if (c.type() == pugi::node_element && !IsStepPart(c)) return true;
     return false;
   }
 
@@ -147,7 +154,7 @@ class Reader {
       throw Fault{Here(fmt::format("{} is not {}", call.name, condition ? "a condition" : "an action"))};
     std::vector<pugi::xml_node> given;
     for (pugi::xml_node c : node.children())
-      if (c.type() == pugi::node_element && std::string_view(c.name()) != "until") given.push_back(c);
+      if (c.type() == pugi::node_element && !IsStepPart(c)) given.push_back(c);
     const auto& specs = call.fn->args;
     if (given.size() > specs.size()) throw Fault{Here(fmt::format("{} takes at most {} arguments", call.name, specs.size()))};
     for (std::size_t k = 0; k < specs.size(); ++k) {

@@ -27,6 +27,7 @@ struct GuideAction {
   std::optional<GuideCall> call;       // none: the action only waits
   std::optional<int> until_event;      // the event that ends it
   std::vector<GuideCall> until;        // conditions that must all hold for it to end
+  std::vector<GuideCall> done_if;      // all holding, it is done, whatever its until
   std::optional<int> back_event;       // while it waits, this event sends the guide back
   int back_to = 0;                     // to this earlier action (counted from 0)
 };

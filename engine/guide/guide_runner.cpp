@@ -194,7 +194,10 @@ void GuideRunner::AddWaits(FrameWait& wait) const {
 
 bool GuideRunner::Polling() const {
   if (!Ready() || running_) return false;
-  if (current_) return !guides_[current_->guide].actions[current_->action].until.empty();
+  if (current_) {
+    const GuideAction& a = guides_[current_->guide].actions[current_->action];
+    return !a.until.empty() || !a.done_if.empty();
+  }
   return std::any_of(guides_.begin(), guides_.end(), [this](const GuideInfo& g) {
     return !g.start_event && !IsFinished(g.id) && (!g.after || IsFinished(*g.after));
   });
@@ -266,6 +269,8 @@ void GuideRunner::StartAction() {
 
 bool GuideRunner::ActionDone() const {
   const GuideAction& a = guides_[current_->guide].actions[current_->action];
+  // What the action is there for may be done by other means: it waits no longer.
+  if (!a.done_if.empty() && Holds(a.done_if)) return true;
   return (!a.until_event || current_->event_seen) && Holds(a.until);
 }
 

@@ -31,12 +31,10 @@ CPrefabGui* PieceAt(std::string_view path) {
   return CUIManage::Exists() ? CUIManage::Singleton().GetPrefabBySplashEx(path) : nullptr;
 }
 
-// The top of a row of a vertical list: the heights of the rows before it.
+// The top of a row where its list stands it; the end of the list's rows past the last.
 double RowTop(CPrefabGui& owner, engine::Control* list, int index) {
-  double top = 0;
-  for (int i = 0; i < index; ++i)
-    if (CPrefabGui* row = owner.GetScrollListItem(list, i)) top += row->GetSize().second;
-  return top;
+  CPrefabGui* row = owner.GetScrollListItem(list, index);
+  return row ? row->GetPosition().second : list->list()->ContentHeight();
 }
 
 void ScrollToEnd(CPrefabGui& owner, engine::Control* list) {

@@ -139,8 +139,8 @@ engine::GuideRegistry Build() {
 
   // Timers, input and dialogue.
   r.AddAction("g_guideFuncWaitTimer", {{K::Number}}, [](const Args& a) { g_guideFuncWaitTimer(a[0]->number); });
-  action0("g_guideFuncPauseTimer", &g_guideFuncPauseTimer);
-  action0("g_guideFuncContinueTimer", &g_guideFuncContinueTimer);
+  action0("g_guideFuncPauseTimer", &guide_actions::PauseTimerForGuide);
+  action0("g_guideFuncContinueTimer", &guide_actions::ContinueTimerForGuide);
   action0("g_guideFuncDisableGuiInput", &g_guideFuncDisableGuiInput);
   action0("g_guideFuncEnableGuiInput", &g_guideFuncEnableGuiInput);
   action0("g_guideFuncLockInputOnToggleState", &g_guideFuncLockInputOnToggleState);
@@ -157,6 +157,7 @@ engine::GuideRegistry Build() {
   action0("g_guideFuncMonitorPveHpWarn", &g_guideFuncMonitorPveHpWarn);
   action0("g_guideFuncPointPveTeam", &g_guideFuncPointPveTeam);
   action0("g_guideFuncTipSendSubArmy", &g_guideFuncTipSendSubArmy);
+  action0("g_guideFuncHoldPveEnemy", &g_guideFuncHoldPveEnemy);
 
   // Flying controls.
   r.AddAction("g_guideFuncFlyGui", {kText, {K::Number}, {K::Number}, {K::Number}, kText, kInts}, [](const Args& a) {

@@ -2,7 +2,6 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
-#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -38,12 +37,6 @@ bool COtherAllianceBase::CheckDateValid() const {
 bool COtherAllianceBase::SetDataFromMsg(const CProtoS2CQueryBatchAllianceBaseResp* reply) {
   if (!reply) return false;
   const CProtoBatchAllianceBase& base = reply->BatchAllianceBase;
-  static constexpr std::string_view kWhere = "COtherAllianceBase::SetDataFromMsg";
-  if (!g_fnFigureInRange(kWhere, CProtoBatchAllianceBase::kName, "MemberNum", base.MemberNum.value_or(0),
-                         figure::kCount) ||
-      !g_fnFigureInRange(kWhere, CProtoBatchAllianceBase::kName, "AtkPower",
-                         msgproto::NumberOf(base.AtkPower).value_or(0), figure::kPower))
-    return false;
   alliance_uid = base.Uid.value_or("0");
   alliance_name = base.Name.value_or("");
   alliance_flag_id = base.FlagId.value_or(0);

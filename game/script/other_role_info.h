@@ -75,6 +75,9 @@ struct COtherPlayerRoleInfo {
   // The city level as a label shows it; "" when the entry carries none.
   std::string GetBaseLevel() const;
   bool IsValid() const { return is_valid; }
+  // Whether the server (or, for the own role, the player's attribute) has filled it: a
+  // placeholder's figures are nobody's.
+  bool IsKnown() const { return data_timestamp != 0; }
   // Five seconds or more between the data's time and the server's, either way.
   bool IsExpired() const;
   bool IsDeleted() const { return deleted; }

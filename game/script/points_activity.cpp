@@ -6,7 +6,6 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
-#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/parameter_def.h"
@@ -203,29 +202,6 @@ void CPointsActivity::SetTimes(const CProtoActivityItem& item) {
   times.EndTime = item.EndTime;
 }
 
-bool CPointsActivity::InfoInRange(const CProtoS2CActivityInfo& record) {
-  static constexpr std::string_view kWhere = "CPointsActivity::TakeInfo";
-  // Phases count from 1 along the thresholds; ranks count from 1, and 0 stands for none.
-  const std::optional<int64_t> last_phase =
-      record.MessageN32.empty() ? std::nullopt : std::optional<int64_t>(record.MessageN32.size());
-  if (!g_fnFigureInRange(kWhere, CProtoS2CActivityInfo::kName, "Points", record.Points.value_or(0), figure::kPoints))
-    return false;
-  for (const CProtoActivityPhase& p : record.ActivityPhase)
-    if (!g_fnFigureInRange(kWhere, CProtoActivityPhase::kName, "Phase", p.Phase.value_or(0), 1, last_phase) ||
-        !g_fnAbstractItemsInRange(kWhere, p.AbstractItemArray))
-      return false;
-  for (const CProtoActivityRankingPlayer& r : record.ActivityRankingPlayer) {
-    const int32_t rank = r.Rank.value_or(0);
-    if (!g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "Rank", rank, 1) ||
-        !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "LastRank", r.LastRank.value_or(0), 0) ||
-        !g_fnFigureInRange(kWhere, CProtoActivityRankingPlayer::kName, "Points", r.Points.value_or(0),
-                           figure::kPoints) ||
-        !g_fnAbstractItemsInRange(kWhere, r.AbstractItemArray))
-      return false;
-  }
-  return true;
-}
-
 void CPointsActivity::TakeInfo(const CProtoS2CActivityInfo& record) {
   info = record;
   if (record.GroupID.has_value()) activity_group_id = record.GroupID.value();
@@ -318,16 +294,14 @@ void CPointsActivityManager::HandleEnd(const CProtoS2CActivityEnd* push, int) {
 void CPointsActivityManager::HandleRefresh(const CProtoS2CActivityRefreshResp* reply, int) {
   if (!reply) return;
   for (const CProtoS2CActivityInfo& info : reply->S2CActivityInfo)
-    if (CPointsActivity* a = Find(info.ID.value_or(0)); a && CPointsActivity::InfoInRange(info)) a->TakeInfo(info);
+    if (CPointsActivity* a = Find(info.ID.value_or(0))) a->TakeInfo(info);
   Raise(EVTID::POINTSACT_INFO_REFRESH);
 }
 
 void CPointsActivityManager::HandlePointChange(const CProtoS2CActivityPointChange* push, int) {
   if (!push) return;
   CPointsActivity* a = Find(push->ID.value_or(0));
-  if (!a || !g_fnFigureInRange("CPointsActivityManager::HandlePointChange", CProtoS2CActivityPointChange::kName,
-                               "Points", push->Points.value_or(0), figure::kPoints))
-    return;
+  if (!a || !push->Points.has_value()) return;
   a->SetCurrentPoints(push->Points.value());
   Raise(EVTID::POINTSACT_POINTS_REFRESH, a->GetId());
 }
@@ -342,12 +316,7 @@ void CPointsActivityManager::HandlePhaseBonus(const CProtoS2CActivityReceivePhas
 void CPointsActivityManager::HandleRank(const CProtoS2CActivityGetRankResp* reply, int) {
   if (!reply || !reply->ID.has_value()) return;
   std::vector<CPointsActivityRank> list;
-  // A score below zero refuses the ranking: the one who asked hears an empty list, as of a cut one.
-  const auto scored = [](const CProtoActivityRank& r) {
-    return g_fnFigureInRange("CPointsActivityManager::HandleRank", CProtoActivityRank::kName, "Score",
-                             msgproto::NumberOf(r.Score).value_or(0), figure::kPoints);
-  };
-  if (reply->Result.value_or(-1) == 0 && std::all_of(reply->ActivityRank.begin(), reply->ActivityRank.end(), scored)) {
+  if (reply->Result.value_or(-1) == 0) {
     game::msgproto::List<CProtoActivityRank> ranks = reply->ActivityRank;
     SortActivityRank(ranks);
     for (const CProtoActivityRank& r : ranks)
@@ -358,7 +327,7 @@ void CPointsActivityManager::HandleRank(const CProtoS2CActivityGetRankResp* repl
   AnswerRank(reply->ID.value(), list);
 }
 
-// A cut one holds no ranking: the one who asked hears an empty list.
+// A cut one, or one refused for a figure, holds no ranking: the one who asked hears an empty list.
 void CPointsActivityManager::HandleRankCut(const CProtoS2CActivityGetRankResp* reply, int) {
   if (reply && reply->ID.has_value()) AnswerRank(reply->ID.value(), {});
 }
@@ -372,10 +341,7 @@ void CPointsActivityManager::AnswerRank(int32_t id, const std::vector<CPointsAct
 }
 
 void CPointsActivityManager::HandleTermPoints(const CProtoS2CGetFortressPointParamResp* reply, int) {
-  if (!reply || !reply->Val.has_value() ||
-      !g_fnFigureInRange("CPointsActivityManager::HandleTermPoints", CProtoS2CGetFortressPointParamResp::kName, "Val",
-                         reply->Val.value(), figure::kPoints))
-    return;
+  if (!reply || !reply->Val.has_value()) return;
   if (CPointsActivity* a = Find(static_cast<int32_t>(EMapActivity::FortActivity))) a->term_points = reply->Val.value();
 }
 

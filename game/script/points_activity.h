@@ -90,9 +90,6 @@ class CPointsActivity {
 
   void SetTimes(const CProtoActivityItem& item);
   void TakeInfo(const CProtoS2CActivityInfo& record);
-  // Whether every phase lies within 1 .. the thresholds, every rank is 1 or more (a row's other
-  // rank 0 or more), and no reward count is below zero; a line names what is not.
-  static bool InfoInRange(const CProtoS2CActivityInfo& record);
   // The variant row of the group id, or none.
   WovRecordPtr Variant() const;
 

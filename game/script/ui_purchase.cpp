@@ -300,10 +300,13 @@ void CPurchaseUI::VirtualShow() {
   current_page = RequestedPage();
   ShowFrame();
   ui_bg->SetTitle(g_fnStringFormat(PurchaseUIBgTitle(current_page)));
+  // A page asked for while the other shows takes its place.
   if (current_page == EPurchaseUIPage::Purchase) {
+    vip_page->Visible(false);
     purchase_page->Visible(true, true);
     purchase_page->OnShow();
   } else {
+    purchase_page->Visible(false);
     vip_page->Visible(true, true);
     vip_page->Init(cur_lv);
   }

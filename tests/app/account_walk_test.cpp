@@ -4,8 +4,10 @@
 // rows of each list under each tab, the whole main overlay) and every link of its texts, closes
 // what it opened, answers dialogs and touches what the map and the city show. It fails naming the screen and control of
 // each shown text that is a key without a dictionary row or still holds a placeholder, each
-// request that the account's local server had no answer for, each script error and each
-// developer line of a missing recharge row or an unmade timer.
+// button that lists no word saying what it does, each two touchable controls of a screen that
+// overlap, each request that the account's local server had no answer for, each script error,
+// each developer line of a missing recharge row or an unmade timer, and each record refused for
+// a figure that its declaration does not allow.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 
 #include "app/child_process.h"
 #include "engine/lang/dictionary.h"
+#include "support/button_words.h"
 #include "support/readme_examples.h"
 #include "support/temp_dir.h"
 
@@ -227,7 +230,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
     // The tutorial accounts are walked with the tutorial off, which would hold every other tap.
     if (GetParam() == "new_role" || GetParam() == "tutorial_resume") env.push_back("CLIENT_GUIDE_ENABLE=0");
     std::string error;
-    child_ = app::ChildProcess::Start(CLIENT_PROGRAM, {"--filter", "devserver:", "--filter", "script error", "--filter", "preparepay failed", "--filter", "has no frame timer"}, env, &error);
+    child_ = app::ChildProcess::Start(CLIENT_PROGRAM, {"--filter", "devserver:", "--filter", "script error", "--filter", "preparepay failed", "--filter", "has no frame timer", "--filter", "Recv out-of-range record"}, env, &error);
     ASSERT_TRUE(child_) << error;
   }
 
@@ -251,13 +254,17 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
 
   void Check(const std::string& line) {
     // Script errors, and developer lines that normal play never prints.
-    for (const char* fault : {"script error", "preparepay failed", "has no frame timer"})
+    for (const char* fault : {"script error", "preparepay failed", "has no frame timer", "Recv out-of-range record"})
       if (line.find(fault) != std::string::npos) faults_.insert(line);
     if (line.rfind("devserver: ", 0) == 0 &&
         (line.find(", but no rule answers it") != std::string::npos || line.find("has no summary in") != std::string::npos))
       faults_.insert(line.substr(11));
     for (const Shown& s : ShownIn(line))
       if (auto fault = FaultOf(s)) faults_.insert(s.path + " " + s.kind + " \"" + s.text + "\" " + *fault);
+    if (const auto button = test_support::WordlessButton(line)) faults_.insert(*button + " lists no word: " + line);
+    // Two touchable controls of one screen lying over one another, as the listing names them.
+    if (line.find(" overlap: a touch where both lie reaches ") != std::string::npos)
+      faults_.insert(line.substr(line.find_first_not_of(' ')));
   }
 
   // The key under which a control counts as done: a list row beyond the first few of a screen

@@ -390,7 +390,7 @@ TEST_F(AppClientProgram, TheOpeningGuideListsItsHighlightAndCatchesATapBesideIt)
   const auto at = std::find_if(listed, beside, [&](const std::string& l) { return std::regex_match(l, shown, highlight); });
   ASSERT_NE(at, beside) << "the listing names the highlight";
   const std::string rectangle = "(" + shown[1].str() + ", " + shown[2].str() + ", " + shown[3].str() + ", " + shown[4].str() + ")";
-  EXPECT_EQ(rectangle, "(20, 120, 100, 90)") << "the task button in its row, where the bar's list places it";
+  EXPECT_EQ(rectangle, "(580, 600, 100, 90)") << "the task button in its row, where the bar's list places it";
   const auto caught = std::find_if(beside, lines.end(), [&](const std::string& l) {
     return l.find("the tutorial's highlight catches the touch") != std::string::npos;
   });
@@ -699,9 +699,9 @@ const SampleListing kSampleListings[] = {
      "wait screen CAlliancePrivilegeUI\nwait 1\nscreens\n",
      {"CMyAllianceMainUI/CVanoCommonBgPrefab/common_side_tab_item_1/btn_type button \"Info\" (selected)",
       "CMyAllianceMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type button \"Diplomacy\"",
-      "CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] (selected)",
-      "CAlliancePrivilegeItemPrefab_1/btn_cells[2] button [image xuanzhong_002]"},
-     {"btn_type button [image", "[image xuanzhong_002] (selected)"}},
+      "CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] [cells] (selected)",
+      "CAlliancePrivilegeItemPrefab_1/btn_cells[2] button [image xuanzhong_002] [cells]"},
+     {"btn_type button [image", "[image xuanzhong_002] [cells] (selected)"}},
     {"rankings_and_invitations", "friends.json",
      "tap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\ntap CMainRightDownFunUI/CMainDownFunPrefab/main_friend/btn_icon\n"
      "wait screen CFriendMainUI\ntap CFriendMainUI/CFriendMainPrefab/btn_invite\nwait 1\nscreens\n"
@@ -713,9 +713,33 @@ const SampleListing kSampleListings[] = {
      {"CChatMainUI/CChatMainPrefab/common_side_tab_item_1/btn_type button \"World\" (selected)"},
      {"btn_type button [image"}},
     {"rally_waiting_times", "alliance_war.json", "raise ASSEMBLE_OPEN\nwait screen CAssembleUI\nwait 1\nscreens\n",
-     {"CAssembleUI/CAssemblePrefab/btn_time_1 button [image xuanzhong_001] (selected)",
-      "CAssembleUI/CAssemblePrefab/btn_time_2 button [image xuanzhong_002]"},
-     {"btn_time_2 button [image xuanzhong_002] (selected)"}},
+     {"CAssembleUI/CAssemblePrefab/btn_time_1 button \"5 minutes\" (selected)",
+      "CAssembleUI/CAssemblePrefab/btn_time_2 button \"10 minutes\""},
+     {"btn_time_2 button \"10 minutes\" (selected)"}},
+    // Every button says what it does: a report's replay and share, the replay list's replays and
+    // the way it closes (the window's back), the alliance's operations by their icons' words, a
+    // campaign node by the name beneath it, the bottom bar's buttons.
+    {"report_buttons", "reports.json",
+     "tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon\nwait screen CMailMainUI\nwait 1\n"
+     "tap CMailMainUI/CMailBasicMainPrefab/scl_mail_title[won]/btn_select\nwait 1\n"
+     "tap CMailMainUI/CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play\n"
+     "wait screen CMailBattleReportCorpsReplayUI\nwait 1\nscreens\n",
+     {"CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play button [play]",
+      "CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_share button [share]",
+      "CMailBattleReportCorpsReplayPrefab/scl_list[0]/btn_replay button [replay]",
+      "CMailMainUI/CVanoCommonBgPrefab/btn_back button [image btn_back] [back]",
+      "CMailMainUI/CVanoCommonBgPrefab/btn_close_bg button [close backdrop]"},
+     {" button \"\""}, 0, "    CMail"},
+    {"alliance_operations", "alliance_officer.json", "raise ALLIANCE_MAIN_OPEN\nwait screen CMyAllianceMainUI\nwait 1\nscreens\n",
+     {"CAllianceMainOpItemPrefab_7/btn_op button \"Edit alliance\"", "CAllianceMainOpItemPrefab_6/btn_op button \"Powers\"",
+      "CAllianceMainOpItemPrefab_3/btn_op button \"Applications\"", "CAllianceMainOpItemPrefab_1/btn_op button \"Alliance help\"",
+      "CMainRightDownFunUI/CMainDownFunPrefab/btn_assist button [assist]"},
+     {"[image lm_", " button \"\""}, 0, "    C"},
+    {"campaign_nodes", "campaign.json", "raise PVE_MAIN_OPEN 0\nwait screen CPveMainUI\nwait 1\nscreens\n",
+     {"CPveMainUI/CPveMainPrefab/scl_map[0]/btn_face_bg[0] button \"1-1 / Forest Outpost\"",
+      "CPveMainUI/CPveMainPrefab/btn_stage button [stage]",
+      "CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon button \"Mail\""},
+     {" button \"\""}, 0, "    C"},
     {"formation_editor", "existing_role.json",
      "raise BUILDING_ARMY_OPEN 1\nwait screen CBuildingArmyMainUI\ntap CBuildingArmyMainUI/CBuildingArmyMainPrefab/scl_army[0]/btn_open\n"
      "wait screen CBuildingArmyManageUI\ntap CBuildingArmyManageUI/CArmyManageMainPrefab/btn_formation\n"

@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "app/screen_view.h"
+#include "app/touch_targets.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uibase/radio_box.h"
@@ -490,9 +491,10 @@ TEST_F(AppListing, ControlsListByWhatAPlayerSeesUnderTheirFieldNamesWithTheirSta
                           "    CListUI/CListingPrefab/btn_buy button \"Buy\"",
                           // The label on a button is the button's text.
                           "    CListUI/CListingPrefab/btn_enter button \"Enter\" (disabled)",
-                          "    CListUI/CListingPrefab/btn_close button [image btn_close]",
-                          // A backdrop takes no label.
-                          "    CListUI/CListingPrefab/btn_backdrop button \"\"",
+                          // A picture without words: its name, and what the field says it does.
+                          "    CListUI/CListingPrefab/btn_close button [image btn_close] [close]",
+                          // A backdrop takes no label, and says what it is.
+                          "    CListUI/CListingPrefab/btn_backdrop button [backdrop]",
                           "    CListUI/CListingPrefab/lb_title label \"Shop\"",
                           "    CListUI/CListingPrefab/rlb_text rich_label \"Meet [image e01] at X:12 Y:7 tonight!\"",
                           "      link 1 \"X:12 Y:7\" \"goto 12 7\"",
@@ -570,8 +572,9 @@ TEST_F(AppListing, AfterTheFirstListingOnlyWhatChangedIsPrinted) {
 
 // A screen of pictures as a player meets them: a tab whose picture reads a word, a button over a
 // portrait, a tick and an empty box, rows whose selection an empty box does not share, a blocker
-// that shows nothing, a button with nothing at all, and a piece that is one button with its
-// countdown on it.
+// that shows nothing, a button with nothing but its field's name, an icon with its name beneath, a
+// check with its label beside it, a button with no name at all, and a piece that is one button
+// with its countdown on it.
 #define PREFAB_CONTROLS_CPictureRowPrefab(ONE, ARRAY) ONE(btn_pick, Button, 1) ONE(btn_box, Button, 2) ONE(lb_name, Label, 3)
 class CPictureRowPrefab final : public game::CGameRadioBox {
  public:
@@ -660,9 +663,13 @@ class AppPictures : public AppFrontEnd {
                   "</control>"
                   "<control id=\"8\" kind=\"button\" x=\"400\" y=\"0\" width=\"40\" height=\"40\"/>"
                   "<control id=\"9\" kind=\"label\" text=\"Ends in 05:00\" x=\"400\" y=\"360\" width=\"200\" height=\"20\"/>"
+                  "<control id=\"10\" kind=\"button\" x=\"460\" y=\"0\" width=\"60\" height=\"60\"/>"
+                  "<control id=\"11\" kind=\"label\" text=\"Mail\" x=\"450\" y=\"60\" width=\"80\" height=\"20\"/>"
+                  "<control id=\"12\" kind=\"button\" x=\"540\" y=\"0\" width=\"40\" height=\"40\"/>"
+                  "<control id=\"13\" kind=\"label\" text=\"Remember me\" x=\"372\" y=\"5\" width=\"24\" height=\"20\"/>"
                   "</layout>");
     assets_.Write("/gui/test_countdown.gui",
-                  "<layout width=\"200\" height=\"50\">"
+                  "<layout x=\"0\" y=\"400\" width=\"200\" height=\"50\">"
                   "<control id=\"1\" kind=\"button\" x=\"0\" y=\"0\" width=\"200\" height=\"50\"/>"
                   "<control id=\"2\" kind=\"label\" text=\"10:00\" x=\"40\" y=\"12\" width=\"150\" height=\"24\"/>"
                   "</layout>");
@@ -685,19 +692,27 @@ TEST_F(AppPictures, ButtonsReadTheWordsAndTicksOfTheirPicturesOrThePictureUnderT
                           // A tab's picture reads its word.
                           "    CPicturesUI/CPicturePrefab/btn_tab button \"Battle\"",
                           "    CPicturesUI/CPicturePrefab/img_face image \"/image/icon/face_3.png\"",
-                          // A button with nothing of its own shows the picture under it.
-                          "    CPicturesUI/CPicturePrefab/btn_face button [image face_3]",
-                          "    CPicturesUI/CPicturePrefab/btn_tick button [image tick] (selected)",
-                          "    CPicturesUI/CPicturePrefab/btn_box button [image box]",
+                          // A button with nothing of its own shows the picture under it, and
+                          // what its field says it does.
+                          "    CPicturesUI/CPicturePrefab/btn_face button [image face_3] [face]",
+                          "    CPicturesUI/CPicturePrefab/btn_tick button [image tick] [tick] (selected)",
+                          // A check takes the label beside it, which shows on its own too.
+                          "    CPicturesUI/CPicturePrefab/btn_box button \"Remember me\"",
                           // The blocker that shows nothing and takes no touch is not listed.
                           "    CPicturesUI/CPicturePrefab/scl_rows scroll_list (2 rows)",
                           // An empty box is no pick, also in the picked row.
                           "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_pick button \"Metal\" (selected)",
-                          "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_box button [image box]",
+                          "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_box button [image box] [box]",
                           "      CPicturesUI/CPicturePrefab/scl_rows[1]/btn_pick button \"Gas\"",
                           "      CPicturesUI/CPicturePrefab/scl_rows[1]/btn_box button \"Battle\"",
-                          "    CPicturesUI/CPicturePrefab/btn_plain button \"\"",
+                          "    CPicturesUI/CPicturePrefab/btn_plain button [plain]",
                           "    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 05:00\"",
+                          // An icon takes the name beneath it, which shows on its own too.
+                          "    CPicturesUI/CPicturePrefab/10 button \"Mail\"",
+                          "    CPicturesUI/CPicturePrefab/11 label \"Mail\"",
+                          // Nothing says what a button of no field and no name does.
+                          "    CPicturesUI/CPicturePrefab/12 button \"\"",
+                          "    CPicturesUI/CPicturePrefab/13 label \"Remember me\"",
                           // A piece that is one button shows the label on it.
                           "  piece CCountdownPrefab", "    CPicturesUI/CCountdownPrefab/btn_set button \"10:00\""));
   // The word of a picture finds its row, as a shown text does.
@@ -706,6 +721,35 @@ TEST_F(AppPictures, ButtonsReadTheWordsAndTicksOfTheirPicturesOrThePictureUnderT
   EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Gas]/btn_pick"),
             ui_->pictures->scl_rows->list()->Get(1)->Find(1));
   EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Crystal]/btn_pick"), nullptr);
+}
+
+// Two touchable controls of one screen that overlap are listed with the one a touch where both
+// lie reaches; a button on its row's own button lies inside it by design and is not. Rows of one
+// list never lie over one another, and a row takes touches only within its list's rectangle.
+TEST_F(AppPictures, OverlappingButtonsAreListedAndAListBoundsTheTouchesOfItsRows) {
+  const auto overlaps = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : app::DescribeScreens(*eng_, true))
+      if (line.find(" overlap: ") != std::string::npos) out.push_back(line);
+    return out;
+  };
+  EXPECT_THAT(overlaps(), IsEmpty());
+  CPicturePrefab& p = *ui_->pictures;
+  ui_->countdown->SetPosition(60, 50);
+  EXPECT_THAT(overlaps(), ElementsAre("  CPicturesUI/CPicturePrefab/btn_tab and CPicturesUI/CCountdownPrefab/btn_set "
+                                      "overlap: a touch where both lie reaches CPicturesUI/CCountdownPrefab/btn_set"));
+  ui_->countdown->SetPosition(0, 400);
+  engine::ListItem& second = *p.scl_rows->list()->Get(1);
+  second.SetPosition(0, 0);
+  EXPECT_THAT(overlaps(), Contains(HasSubstr("CPicturesUI/CPicturePrefab/scl_rows[0]/btn_pick and "
+                                             "CPicturesUI/CPicturePrefab/scl_rows[1]/btn_pick overlap")));
+  // The list stands 150 high at y 200: a row below it takes no touch, one inside it does.
+  second.SetPosition(0, 160);
+  EXPECT_FALSE(app::TouchTargetAt(eng_->gui(), 10, 370)) << "the row lies beyond its list";
+  second.SetPosition(0, 100);
+  const std::optional<app::TouchTarget> inside = app::TouchTargetAt(eng_->gui(), 10, 310);
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside->control, second.Find(1));
 }
 
 TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
@@ -751,9 +795,9 @@ TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
   EXPECT_THAT(TakeOut(), Contains("    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""));
 }
 
-// The whole screen is printed only once more of it changed than stayed: with as many changed as
-// unchanged, the changes alone.
-TEST_F(AppListing, AScreenHalfChangedPrintsItsChangesAndOneMorePrintsItWhole) {
+// A piece is printed whole only once more of it changed than stayed, under its screen's heading:
+// with six of its thirteen lines changed (its heading stays), the changes alone.
+TEST_F(AppListing, APieceHalfChangedPrintsItsChangesAndOneMorePrintsItWhole) {
   auto front = Make({.quiet = true});
   front->AfterFrame();
   TakeOut();
@@ -762,19 +806,16 @@ TEST_F(AppListing, AScreenHalfChangedPrintsItsChangesAndOneMorePrintsItWhole) {
   p.btn_buy->text = "Sold";
   p.lb_title->text = "Closed";
   p.rlb_text->text = "Closed for today";
-  p.btn_grey->text = "Kept";
   for (CListingRowPrefab* row : rows_) row->lb_name->text = "None";
   front->AfterFrame();
   EXPECT_THAT(TakeOut(), ElementsAre(HasSubstr("btn_buy button \"Sold\""), HasSubstr("lb_title label \"Closed\""),
                                      HasSubstr("rlb_text rich_label \"Closed for today\""),
                                      HasSubstr("scl_rows[0]/btn_pick button \"None\""),
                                      HasSubstr("row_gas/btn_pick button \"None\""),
-                                     HasSubstr("scl_rows[2]/btn_pick button \"None\""),
-                                     HasSubstr("btn_grey button \"Kept\"")));
+                                     HasSubstr("scl_rows[2]/btn_pick button \"None\"")));
   p.btn_buy->text = "Buy";
   p.lb_title->text = "Shop";
   p.rlb_text->text = "Open";
-  p.btn_grey->text = "Sell";
   for (CListingRowPrefab* row : rows_) row->lb_name->text = "Some";
   p.btn_enter->enabled = true;
   front->AfterFrame();

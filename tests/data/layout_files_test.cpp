@@ -1,17 +1,20 @@
 // Every layout the screens load is a file of the sample assets: each layout path the game's code
 // names ("/gui/....gui", and the login and launch folders' own) is found under assets/, no path is
-// made at run time where the scan cannot read it, and no sample layout keeps a row inline, so
-// that every row a screen makes is a file of the name it is loaded by. Each check is a function of
-// the texts, so planted sources show it failing; the real tree is checked by the same code.
+// made at run time where the scan cannot read it, no sample layout keeps a row inline, so that
+// every row a screen makes is a file of the name it is loaded by, and every one stands, at its
+// place, on the design screen. Each check is a function of the texts, so planted sources show it
+// failing; the real tree is checked by the same code.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/gui/layout_file.h"
 #include "support/source_text.h"
 
 namespace {
@@ -91,6 +94,28 @@ TEST(LayoutFiles, EveryRowOfTheSampleLayoutsIsAFileOfItsOwn) {
     EXPECT_TRUE(layouts.count(row)) << row;
 }
 
+// The layouts whose place or size takes them past the design screen (1280 by 720).
+std::vector<std::string> OffScreenFaults(const std::map<std::string, std::string>& layouts) {
+  std::vector<std::string> faults;
+  for (const auto& [path, text] : layouts) {
+    std::string error;
+    const std::optional<engine::LayoutFile> file = engine::ParseLayout(text, &error);
+    if (!file) {
+      faults.push_back(path + " does not parse: " + error);
+      continue;
+    }
+    if (file->x < 0 || file->y < 0 || file->x + file->width > 1280 || file->y + file->height > 720)
+      faults.push_back(path + " stands past the screen");
+  }
+  return faults;
+}
+
+TEST(LayoutFiles, EverySampleLayoutStandsOnTheScreen) {
+  const auto layouts = SampleLayouts();
+  ASSERT_GT(layouts.size(), 300u);
+  EXPECT_THAT(OffScreenFaults(layouts), IsEmpty());
+}
+
 // The checks over planted sources and files: each names the fault it is there to find.
 
 TEST(LayoutFilesChecks, AMissingFileAndAPathMadeAtRunTimeAreNamed) {
@@ -109,6 +134,15 @@ TEST(LayoutFilesChecks, AMissingFileAndAPathMadeAtRunTimeAreNamed) {
   EXPECT_THAT(LayoutFaults(blanked, exists),
               ElementsAre("game/a.cpp:3 loads the layout /gui/pve_main_itme.gui, which assets/ lacks",
                           "game/b.cpp:1 makes a layout path at run time from \"/gui/row_item\""));
+}
+
+TEST(LayoutFilesChecks, ALayoutPastTheScreenIsNamed) {
+  EXPECT_THAT(OffScreenFaults({{"/gui/a.gui", "<layout x=\"1100\" y=\"20\" width=\"160\" height=\"80\"/>"},
+                               {"/gui/b.gui", "<layout x=\"1121\" y=\"20\" width=\"160\" height=\"80\"/>"},
+                               {"/gui/c.gui", "<layout x=\"0\" y=\"-1\" width=\"160\" height=\"80\"/>"},
+                               {"/gui/d.gui", "<layout width=\"1280\" height=\"721\"/>"}}),
+              ElementsAre("/gui/b.gui stands past the screen", "/gui/c.gui stands past the screen",
+                          "/gui/d.gui stands past the screen"));
 }
 
 TEST(LayoutFilesChecks, ARealLayoutLeftOutIsNamed) {

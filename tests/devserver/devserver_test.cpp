@@ -968,6 +968,42 @@ TEST_F(DevServerRoad, AReplyOverTheFrameLimitIsNotSentAndTheLogSaysWhy) {
   EXPECT_TRUE(TagAnswered()) << "the next reply still goes";
 }
 
+// A figure outside the range its record declares goes as written, so that a description can play
+// a faulty server, and the log says that the client refuses the record; one at the edge goes
+// without a word.
+TEST_F(DevServerRoad, AFigureOutOfItsRangeGoesAsWrittenAndTheLogSaysTheClientRefusesIt) {
+  Start(Parsed(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},
+                   "rules": [{"on": "C2S_ARMY_TAG", "send": [{"id": "S2C_ARMY_TAG_RESP", "record": {"Value": 7}}]}]})"));
+  CProtoMessageN32 tag;
+  tag.Value = 1;
+  client_->Send(MSGID::C2S_ARMY_TAG, tag);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_ARMY_TAG_RESP)) << "the client is there";
+  const struct {
+    int32_t status;
+    const char* said;  // none: nothing
+  } cases[] = {
+      {1, nullptr},
+      {4, nullptr},
+      {5, "S2C_RALLY_NOTIFY: CProtoRallyInfo.Status 5 is out of range (1..4): the client refuses the record"},
+      {-1, "S2C_RALLY_NOTIFY: CProtoRallyInfo.Status -1 is out of range (1..4): the client refuses the record"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    const std::size_t lines = server_->log().size();
+    ASSERT_TRUE(server_->Send(nlohmann::json{
+        {"id", "S2C_RALLY_NOTIFY"},
+        {"record", {{"UpdateType", 0}, {"RallyInfo", {{"SeeType", 0}, {"RallyId", "10"}, {"Status", c.status}}}}}}));
+    auto push = client_->Await(MSGID::S2C_RALLY_NOTIFY);
+    ASSERT_TRUE(push);
+    EXPECT_EQ(client_->Read<CProtoS2CRallyNotify>(*push).RallyInfo.Status.value(), c.status) << "sent as written";
+    const std::vector<std::string> log(server_->log().begin() + static_cast<std::ptrdiff_t>(lines), server_->log().end());
+    if (c.said)
+      EXPECT_THAT(log, Contains(c.said));
+    else
+      EXPECT_THAT(log, Not(Contains(HasSubstr("the client refuses"))));
+  }
+}
+
 // A text longer than its field carries goes out empty, as the wire sends it, and the log says so.
 TEST_F(DevServerRoad, ATextLongerThanItsFieldGoesOutEmptyAndTheLogSaysSo) {
   Start(Parsed(R"({"enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP"},

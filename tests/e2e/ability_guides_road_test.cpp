@@ -12,14 +12,17 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/front_end.h"
+#include "app/touch_targets.h"
 #include "game/login_res/common/guide_function.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/battle_skill_data.h"
 #include "game/script/battle/client/battle_client.h"
@@ -28,8 +31,10 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_mgr.h"
+#include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_camera.h"
 #include "game/script/pve/pve_battle_mgr.h"
+#include "game/script/utils/gui_layout.h"
 #include "support/front_end_road.h"
 #include "support/shown.h"
 
@@ -92,6 +97,33 @@ class AbilityGuidesRoad : public test_support::FrontEndRoad {
     ASSERT_TRUE(Within(3, [&] { return Field().GetPlayerTeamByIndex(1) != nullptr; }));
     Within(0.3, [] { return false; });
   }
+  // Mission 1-2 to its field-skill lesson: a soldier of the landed army down to half its hit
+  // points.
+  void HurtInTheSecondBattle() {
+    Prepare(2);
+    Fire();
+    Land();
+    ASSERT_TRUE(WhenAt("60:0")) << At();
+    CLogicActor* hurt = Field().GetPlayerTeamByIndex(1)->GetActorArray().front();
+    eng_.Call("hurt", [&] { hurt->SetHP(hurt->GetMaxHP() / 2); });
+  }
+  // The first mission's lesson: its hero picked through the highlighted slot, its battle started.
+  void FireTheFirstMission() {
+    Prepare(1);
+    ASSERT_TRUE(WhenAt("30:0")) << At();
+    ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1"));
+    ASSERT_TRUE(WhenAt("30:1")) << At();
+    ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[0]/10"));
+    ASSERT_TRUE(WhenAt("30:3")) << At();
+    Fire();
+  }
+  // The first mission's enemy squad.
+  CLogicTeam& Enemy() { return *dynamic_cast<CLogicTeam*>(Field().GetObjectByIndex(9001)); }
+  // Whether the lesson holds every soldier of the team in its place.
+  static bool Held(const CLogicTeam& team) {
+    const std::vector<CLogicActor*> soldiers = team.GetActorArray();
+    return !soldiers.empty() && std::none_of(soldiers.begin(), soldiers.end(), [](const CLogicActor* a) { return a->GetCanMove(); });
+  }
   // Every enemy falls; the result screen leads back out of the battle.
   void Win() {
     eng_.Call("enemies fall", [&] {
@@ -142,6 +174,18 @@ TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoin
   ASSERT_TRUE(WhenAt("30:9")) << At();
   EXPECT_THAT(Open({A::FocusTarget, A::HoldingArmy}), ::testing::ElementsAre(true, false));
   TalkThrough();
+  // The enemy has held its place while the lesson taught, though it sees the army; once the talk
+  // has closed, the mark ends the hold before the lesson does.
+  ASSERT_TRUE(WhenAt("30:10")) << At();
+  CLogicTeam& enemy = Enemy();
+  EXPECT_TRUE(Held(enemy));
+  const auto [ex, ey, ez] = enemy.GetActorArray().front()->GetPosition();
+  (void)ez;
+  EXPECT_EQ(std::pair(ex, ey), std::pair(1500.0, 480.0)) << "where the level put it";
+  ASSERT_TRUE(front_->Run("touch " + Screen(ex, ey)));
+  ASSERT_TRUE(Within(1, [&] { return !Held(enemy); }));
+  EXPECT_EQ(At(), "30:10");
+  EXPECT_NE(Field().GetPlayerTeamByIndex(1)->GetActorArray().front()->GetMarkTarget(), nullptr);
   ASSERT_TRUE(WhenAt("30:12", 5)) << At();
   EXPECT_FALSE(g_fnAbilityEnabled(A::HoldingArmy)) << "until the guide ends";
   TalkThrough();
@@ -151,12 +195,7 @@ TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoin
   Win();
 
   // Guide 60, in the next mission: once a soldier is down to 60 percent.
-  Prepare(2);
-  Fire();
-  Land();
-  ASSERT_TRUE(WhenAt("60:0")) << At();
-  CLogicActor* hurt = Field().GetPlayerTeamByIndex(1)->GetActorArray().front();
-  eng_.Call("hurt", [&] { hurt->SetHP(hurt->GetMaxHP() / 2); });
+  ASSERT_NO_FATAL_FAILURE(HurtInTheSecondBattle());
   TalkThrough();
   ASSERT_TRUE(WhenAt("60:13")) << At();
   EXPECT_FALSE(g_fnAbilityEnabled(A::Heal));
@@ -227,17 +266,123 @@ TEST_F(AbilityGuidesRoad, TheFirstCampaignBattlesTeachEachAbilityAtItsGuidesPoin
   EXPECT_TRUE(server_->failures().empty());
 }
 
+// Each highlight of the first campaign battles as a player meets it: `screens` lists it on its
+// control where that control stands, no touchable control of a shown screen overlaps another
+// unless it lies inside it, and a touch at the listed centre reaches the highlighted control,
+// which does what the lesson waits for.
+class HighlightTouchRoad : public AbilityGuidesRoad {
+ protected:
+  struct Listed {
+    double x, y, w, h, cx, cy;
+  };
+  // The highlight line of a fresh listing.
+  std::optional<Listed> ListedHighlight() {
+    out_.clear();
+    if (!front_->Run("screens")) return std::nullopt;
+    static const std::regex kLine(R"(guide highlight at (-?\d+),(-?\d+) size (\d+)x(\d+), centre (-?\d+),(-?\d+))");
+    for (const std::string& line : out_) {
+      std::smatch m;
+      if (std::regex_match(line, m, kLine))
+        return Listed{std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), std::stod(m[5]), std::stod(m[6])};
+    }
+    return std::nullopt;
+  }
+  // The path the highlight frames: the one the lesson names, or, given none, the indicator's.
+  std::string MaskPath() {
+    const auto* ui = dynamic_cast<const CGuideIndicatorUI*>(CUIManage::Singleton().GetUIController(CGuideIndicatorUI::kTypeName));
+    return ui && ui->IsShowing() && ui->ui_main && ui->ui_main->mask_info ? ui->ui_main->mask_info->path : "";
+  }
+  // Touches the listed centre of the highlight that frames the control at path.
+  void TouchHighlighted(const std::string& path) {
+    ASSERT_TRUE(Within(2, [&] { return MaskPath() == path; })) << At() << " frames " << MaskPath();
+    const std::optional<Listed> listed = ListedHighlight();
+    ASSERT_TRUE(listed) << At() << ": no highlight listed that catches touches";
+    engine::Control* control = ui_touch::Lookup(path);
+    ASSERT_NE(control, nullptr) << path;
+    const GuiScreenRect at = g_fnGetControlScreenRect(*control);
+    EXPECT_EQ(std::vector<double>({listed->x, listed->y, listed->w, listed->h}),
+              std::vector<double>({std::round(at.x), std::round(at.y), std::round(at.width), std::round(at.height)}))
+        << path << ": the highlight sits on its control";
+    EXPECT_THAT(out_, ::testing::Not(::testing::Contains(::testing::HasSubstr(" overlap: ")))) << At();
+    const std::optional<app::TouchTarget> taken = app::TouchTargetAt(eng_.gui(), listed->cx, listed->cy);
+    ASSERT_TRUE(taken) << path;
+    EXPECT_EQ(taken->control, control) << "the touch at the listed centre " << listed->cx << "," << listed->cy
+                                       << " reaches " << path;
+    ASSERT_TRUE(front_->Run("touch " + std::to_string(std::lround(listed->cx)) + " " + std::to_string(std::lround(listed->cy))));
+  }
+};
+
+TEST_F(HighlightTouchRoad, EveryHighlightOfTheFirstBattlesTakesATouchAtItsListedCentre) {
+  EnterWithFrontEnd("first_campaign.json");
+  // Guide 30: the first hero slot opens the hero picker, then the fight button starts the battle.
+  Prepare(1);
+  ASSERT_TRUE(WhenAt("30:0")) << At();
+  TouchHighlighted("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1");
+  ASSERT_TRUE(WhenAt("30:1")) << At();
+  EXPECT_TRUE(Showing("CBattlePrepareSelectUI"));
+  ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[0]/10"));
+  ASSERT_TRUE(WhenAt("30:3")) << At();
+  TouchHighlighted("CBattlePrepareUI/CBattlePrepareFirePrefab/1");
+  ASSERT_TRUE(Within(10, [&] { return g_fnGetBattleFieldInstance() && Field().IsBattleStarted(); })) << Ids();
+  Land();
+  Win();
+  ASSERT_TRUE(eng_.guide().IsFinished(30));
+
+  // Guide 60: the field skill's item, then the army, framed in turn.
+  ASSERT_NO_FATAL_FAILURE(HurtInTheSecondBattle());
+  TalkThrough();
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("60:15")) << At();
+  eng_.Call("energy", [&] { Field().mgr_fieldskill->AddEnergy(1000); });
+  TouchHighlighted("CBattleStartPveUI/CBattleStartPvePrefab/CBattleSkillItemPvePrefab/1");
+  ASSERT_TRUE(WhenAt("60:16")) << At();
+  // The army's area is no control: its centre takes the touch on the field, where the skill lands.
+  ASSERT_TRUE(Within(1, [&] { return Showing("CGuideIndicatorUI"); }));
+  const std::optional<Listed> area = ListedHighlight();
+  ASSERT_TRUE(area) << At();
+  EXPECT_FALSE(app::TouchTargetAt(eng_.gui(), area->cx, area->cy)) << "no button over the army";
+  ASSERT_TRUE(front_->Run("touch " + std::to_string(std::lround(area->cx)) + " " + std::to_string(std::lround(area->cy))));
+  ASSERT_TRUE(WhenAt("-1")) << At();
+  EXPECT_EQ(RaisedCount(EVTID::GUIDE_PVE_CAST_SKILL_SUCCESS), 1);
+
+  // Guide 550: the main army's item sends the supply.
+  const std::vector<CLogicActor*> soldiers = Field().GetPlayerTeamByIndex(1)->GetActorArray();
+  eng_.Call("losses", [&] {
+    soldiers[1]->Dead();
+    soldiers[2]->Dead();
+  });
+  ASSERT_TRUE(WhenAt("550:4")) << At();
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("550:5")) << At();
+  TouchHighlighted("CBattleStartPveUI/CBattleStartPvePrefab/CBattleHeroMainItemPrefab/1");
+  ASSERT_TRUE(WhenAt("-1")) << At();
+  EXPECT_EQ(RaisedCount(EVTID::PLAYER_TEAM_SUPPLYED), 1);
+  Win();
+
+  // Guide 551: the second slot, the picker's free hero, then the sub army's item, with four items
+  // in the unit bar.
+  Prepare(3);
+  ASSERT_TRUE(WhenAt("551:1")) << At();
+  TouchHighlighted("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_2/1");
+  ASSERT_TRUE(WhenAt("551:3")) << At();
+  ASSERT_TRUE(Within(2, [&] { return MaskPath().rfind("CBattlePrepareSelectUI/", 0) == 0; })) << MaskPath();
+  TouchHighlighted(MaskPath());
+  ASSERT_TRUE(WhenAt("551:5")) << At();
+  EXPECT_EQ(g_game_client->pve_battle_mgr->GetSelectedHeroId(2), 2);
+  Fire();
+  Land();
+  ASSERT_TRUE(WhenAt("551:6")) << At();
+  TouchHighlighted("CBattleStartPveUI/CBattleStartPvePrefab/CBattleHeroSubItemPrefab/1");
+  ASSERT_TRUE(WhenAt("551:7")) << At();
+  EXPECT_EQ(RaisedCount(EVTID::PVE_SUB_ARMY_SELECTED), 1);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
 // A lesson whose battle ends before it is practised ends with the battle and counts as passed:
 // the abilities it guards open, and nothing of it stays over the result screen.
 TEST_F(AbilityGuidesRoad, ALessonItsBattleEndsFirstIsPassedAndLeavesTheResultFree) {
   EnterWithFrontEnd("first_campaign.json");
-  Prepare(1);
-  ASSERT_TRUE(WhenAt("30:0")) << At();
-  ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1"));
-  ASSERT_TRUE(WhenAt("30:1")) << At();
-  ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[0]/10"));
-  ASSERT_TRUE(WhenAt("30:3")) << At();
-  Fire();
+  FireTheFirstMission();
   Land();
   ASSERT_TRUE(WhenAt("30:7")) << At();
   ASSERT_TRUE(Showing("CGuideTalkUI"));
@@ -261,6 +406,37 @@ TEST_F(AbilityGuidesRoad, ALessonItsBattleEndsFirstIsPassedAndLeavesTheResultFre
   ASSERT_TRUE(Within(3, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/0"); }));
   ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
   ASSERT_TRUE(Within(10, [&] { return Showing("CPveMainUI"); })) << Ids();
+}
+
+// The lesson holds the first mission's enemy in its place from the start of the battle while it
+// teaches, though the enemy sees the army across the field. Left unmarked, the enemy is let go when
+// the lesson ends: it comes on and the army beats it, with no further touch.
+TEST_F(AbilityGuidesRoad, TheEnemyTheLessonHeldUnmarkedComesOnWhenItEndsAndIsBeaten) {
+  EnterWithFrontEnd("first_campaign.json");
+  FireTheFirstMission();
+  ASSERT_TRUE(WhenAt("30:4")) << At();
+  EXPECT_TRUE(Held(Enemy()));
+  Land();
+  ASSERT_TRUE(WhenAt("30:7")) << At();
+  const auto where = [&] {
+    const auto [x, y, z] = Enemy().GetActorArray().front()->GetPosition();
+    (void)z;
+    return std::pair(x, y);
+  };
+  const std::pair<double, double> start = where();
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("30:9")) << At();
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("30:12", 5)) << At();
+  EXPECT_EQ(where(), start) << "it held its place through the lesson";
+  EXPECT_TRUE(Held(Enemy()));
+  TalkThrough();
+  ASSERT_TRUE(WhenAt("-1")) << At();
+  EXPECT_FALSE(Held(Enemy())) << "let go with the lesson";
+  ASSERT_TRUE(Within(2, [&] { return where() != start; })) << "it comes on";
+  ASSERT_TRUE(Within(60, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  ASSERT_TRUE(Within(3, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/8"); }));
+  EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/8"), "Victory");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ class AllianceManagementEndToEnd : public test_support::LoopbackRoad {
 
 TEST_F(AllianceManagementEndToEnd, TheMemberTabListsTheServersMembersAndTheMenuAppointsADiplomat) {
   Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(2));
-  ASSERT_TRUE(Pump([&] { return Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/100"); })) << Ids();
+  ASSERT_TRUE(Pump([&] { return Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/101"); })) << Ids();
   EXPECT_EQ(Top(), CMyAllianceMainUI::kTypeName);
   EXPECT_EQ(Text(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/2"), "Vanguard");
   EXPECT_EQ(Text(std::string(kMembers) + "CAllianceTeamTitlePrefab_12/2"), "Rearguard");

@@ -220,8 +220,8 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   ASSERT_TRUE(team_shown(field->GetPlayerTeamByIndex(1)) && team_shown(field->GetPlayerTeamByIndex(2)));
   EXPECT_NE(team_shown(field->GetPlayerTeamByIndex(1))->scope_display(), nullptr);
   EXPECT_EQ(team_shown(field->GetPlayerTeamByIndex(2))->scope_display(), nullptr);
-  // The enemy waits out of sight across the field: a tap on it makes it the army's target.
-  ASSERT_TRUE(front_->Run("touch " + screen(1500, 480)));
+  // The enemy across the field sees the army wherever it landed and comes on: the battle is won
+  // with no mark.
   ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
   ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/8"); }, 0.1));
   EXPECT_EQ(test_support::TextAt("CBattleResultPveUI/CBattleResultPvePrefab/8"), "Victory");
@@ -445,7 +445,7 @@ TEST_F(CampaignRoad, TheOverlayCastsTheFieldSkillSendsMercenariesAndListsTheObje
   ASSERT_TRUE(front_->Run("touch " + Screen(mx + 2000, my)));
   EXPECT_FALSE(test_support::ControlShows(sub + "14"));
 
-  // The enemy waits out of sight: the battle ends at its three minutes.
+  // The enemy comes on and the battle ends: the objectives close with its result.
   ASSERT_TRUE(Within(200, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
   ASSERT_TRUE(Within(3, [&] { return !Showing("CBattleMissionUI"); }, 0.1)) << "closed with the result";
   EXPECT_TRUE(server_->failures().empty());

@@ -172,6 +172,38 @@ TEST_P(FriendApplicationConnectionEnds, BeforeItsAnswerAndTheServerWindowOpens) 
   EXPECT_TRUE(Showing("CRankingListMainUI")) << "the window shows over the screens";
 }
 
+// A server whose answer for a friend's role gives a power below zero: the answer is refused with
+// the dispatcher's line, the friend's row never shows the figure (nor the name and development
+// that came with it), and the other friend's row shows its own.
+class FriendWithAPowerBelowZero : public FriendsEndToEnd {
+ protected:
+  void SetUp() override {
+    StartServer(Account("friends.json", [](nlohmann::json& d) { d["players"]["2001"]["PowerVal"] = "-5"; }));
+    EnterTheGame();
+    CLanguageMgr::Get().AddFileByResource("/language/lang_mail.xml");
+  }
+};
+
+TEST_F(FriendWithAPowerBelowZero, IsRefusedAndTheRowShowsNoFigure) {
+  ASSERT_TRUE(Tap(kBar + "10"));
+  ASSERT_TRUE(Tap(kBar + "main_friend/0"));
+  ASSERT_TRUE(Showing("CFriendMainUI"));
+  const std::string baron = kFriends + "CFriendItemPrefab_" + kBaron + "/";
+  ASSERT_TRUE(Frames([&] { return At(baron + "3") && At(baron + "3")->text == "Baron"; }));
+  ASSERT_TRUE(Frames([&] {
+    return eng_.console().HasPart("\tCProtoS2CQuerryRoleListInfoResp.PowerVal -5 is out of range (0..)");
+  }));
+  EXPECT_TRUE(eng_.console().HasPart("Recv out-of-range record\t" + std::to_string(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP) +
+                                     "\tS2C_QUERY_ROLE_LIST_INFO_RESP\tCProtoS2CQuerryRoleListInfoResp\t"));
+  EXPECT_EQ(At(baron + "5")->text, "900");
+  // Nothing of the refused answer is taken: the row stays as it is before any answer came.
+  const std::string archer = kFriends + "CFriendItemPrefab_2001/";
+  ASSERT_NE(At(archer + "5"), nullptr);
+  EXPECT_EQ(At(archer + "3")->text, "");
+  EXPECT_EQ(At(archer + "4")->text, "0");
+  EXPECT_EQ(At(archer + "5")->text, "0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, FriendApplicationConnectionEnds,
                          Values(test_support::FaultRelay::Fault::DropBefore, test_support::FaultRelay::Fault::CutThenDrop,
                                 test_support::FaultRelay::Fault::BadLength));

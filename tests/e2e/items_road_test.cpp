@@ -57,6 +57,20 @@ TEST_F(ItemsEndToEnd, AnItemUsedAndAnItemSoldComeBackAsRepliesAndPushes) {
   EXPECT_TRUE(server_->failures().empty());
 }
 
+// The server pushes a count below zero for a held stack: a count of 0 or less removes the item,
+// so the bag no longer holds it, beside the other entries of the push.
+TEST_F(ItemsEndToEnd, APushedStackBelowZeroRemovesTheItem) {
+  ASSERT_EQ(Pack().GetItemCountById(2001), 10);
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(server_->Send(nlohmann::json::parse(R"({"id": "LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM", "record":
+      {"Inventory": [{"TableID": 2001, "StackNum": -4}, {"TableID": 1601, "StackNum": 3}]}})")));
+  ASSERT_TRUE(Pump([&] { return RaisedCount(EVTID::BACKPACK_ITEM_UPDATE) == 2; }));
+  EXPECT_EQ(Pack().items().count(2001), 0u);
+  EXPECT_EQ(Pack().GetItemCountById(2001), 0);
+  EXPECT_EQ(Pack().GetItemCountById(1601), 3);
+  EXPECT_FALSE(eng_.console().HasPart("out of range"));
+}
+
 TEST_F(ItemsEndToEnd, BuyingTheRestWithDiamondsThatCoverItFillsTheAmountLine) {
   const char* amount = "CBuildingResourceItemUI/CBuildingUseResourceItemMainPrefab/13";
   eng_.Call("raise", [&] { eng_.events().Raise(EVTID::BUILDING_RESOURCE_ITEM_OPEN, engine::EventArgs{1, 0, {"5000"}}); });

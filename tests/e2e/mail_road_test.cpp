@@ -10,12 +10,14 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
+#include "game/script/alliance/ui_alliance_info.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/mail/mail_mgr.h"
 #include "game/script/mail/ui_edit_mail.h"
 #include "game/script/mail/ui_mail_main.h"
 #include "game/script/mail/ui_mail_person.h"
+#include "game/script/player/player_attribute.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -35,6 +37,17 @@ class MailEndToEnd : public test_support::LoopbackRoad {
   CMailMainUI& Window() { return *static_cast<CMailMainUI*>(CUIManage::Singleton().GetUIController("CMailMainUI")); }
   bool Answered(int request) {
     return Pump([&] { return server_->CountOf(request) > 0 && !eng_.net().IsInputBlocked(); });
+  }
+  // The mail of each row, top row first, and the selected row's.
+  std::pair<std::vector<std::string>, std::string> Rows() {
+    std::vector<std::string> ids;
+    std::string selected;
+    for (int i = 0; i < Window().mail_frame->RowCount(); ++i) {
+      const CMailTitleItemPrefab* row = Window().mail_frame->Row(i);
+      ids.push_back(row->mail_data->GetMailId());
+      if (row->IsSelected()) selected = ids.back();
+    }
+    return {ids, selected};
   }
 };
 
@@ -93,6 +106,50 @@ TEST_F(MailEndToEnd, ClaimingAChoiceKeepingAndDeletingReachTheServer) {
   ASSERT_TRUE(Tap(kSystem + "2"));
   ASSERT_TRUE(Answered(MSGID::C2S_DEL_MAIL));
   ASSERT_TRUE(Pump([&] { return Box().GetOneMailDataByMailId(shown) == nullptr; }));
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// The invitation's link opens the inviting alliance; its back button returns to the mail window as
+// it was left, the invitation selected among the rows in their order, so Yes can be tapped. The
+// answered mail says so, and the membership push the server sends makes the alliance button open
+// the alliance joined.
+TEST_F(MailEndToEnd, BackFromTheInvitationsLinkReturnsToItAndYesJoinsTheInvitingAlliance) {
+  ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon"));
+  ASSERT_TRUE(Tap("CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type"));
+  const auto left = Rows();
+  ASSERT_EQ(left.second, "9003");
+  bool linked = false;
+  eng_.Call("link", [&] { linked = ui_touch::TapLink(kSystem + "scl_content[1]/rlb_content", 2); });
+  ASSERT_TRUE(linked);
+  ASSERT_TRUE(Pump([] { return CUIManage::Singleton().GetUIController("COtherAllianceMainUI")->IsShowing(); }));
+  ASSERT_FALSE(Window().IsShowing());
+  ASSERT_TRUE(Tap("COtherAllianceMainUI/CVanoCommonBgPrefab/btn_back"));
+  ASSERT_TRUE(Window().IsShowing());
+  EXPECT_EQ(Rows(), left) << "the rows in the order left, the invitation selected";
+  ASSERT_TRUE(Window().mail_info_frame);
+  EXPECT_EQ(Window().mail_info_frame->mail_data->GetMailId(), "9003");
+
+  ASSERT_TRUE(Tap(kSystem + "btn_yes"));
+  ASSERT_TRUE(Answered(MSGID::C2S_PROCESS_MAIL));
+  ASSERT_TRUE(Pump([] {
+    const CPlayerAttribute* me = g_game_client->player_attribute.get();
+    return me->GetAllianceUid() == std::optional<std::string>("3001");
+  }));
+  EXPECT_FALSE(ui_touch::Lookup(kSystem + "btn_yes")->visible);
+  const engine::Control* answered = ui_touch::Lookup(kSystem + "lb_answered");
+  ASSERT_NE(answered, nullptr);
+  EXPECT_TRUE(answered->visible);
+  EXPECT_EQ(answered->text, "You answered Yes.");
+  // The content is shown again under it.
+  EXPECT_EQ(engine::RichShownText(ui_touch::Lookup(kSystem + "scl_content[1]/rlb_content")->text),
+            "Archer invites you to join Wolves.");
+
+  ASSERT_TRUE(Tap("CMailMainUI/CVanoCommonBgPrefab/btn_close"));
+  ASSERT_TRUE(Tap("CMainRightDownFunUI/CMainDownFunPrefab/alliance/btn_icon"));
+  ASSERT_TRUE(Pump([] {
+    const auto* info = static_cast<CAllianceInfoUI*>(CUIManage::Singleton().GetUIController("CAllianceInfoUI"));
+    return info->IsShowing() && info->ui_main->lb_name->text == "Wolves";
+  }));
   EXPECT_TRUE(server_->failures().empty());
 }
 

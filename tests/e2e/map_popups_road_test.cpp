@@ -262,7 +262,7 @@ TEST_F(MapPopupsEndToEnd, EveryMapObjectOnTheScreenIsSelectedByATouchAtItsListed
   app::FrontEnd front{eng_, app::Options{.quiet = true}, [&](const std::string& line) { out.push_back(line); }};
   const std::regex listed(R"(^  map object (\S+) \w+( "[^"]*")? at (\d+),(\d+) grid (\d+),(\d+) .*$)");
   std::set<std::string> touched;
-  for (const char* go : {"", "goto 124 88", "goto 123 94", "goto 118 91", "goto 124 85"}) {
+  for (const char* go : {"", "goto 124 88", "goto 123 94", "goto 117 92", "goto 124 85"}) {
     SCOPED_TRACE(go);
     if (*go) {
       ASSERT_TRUE(front.Run(go));

@@ -2,7 +2,9 @@
 // opening guide's dialogue and highlighted task button, the tutorial battle of guide 170 played
 // by touches (send the army, move it, trace the line, mark a tower) up to the win and back on the
 // main screen, then the last guide 180; the local server hears each guide's start and
-// finish in order and nothing of the battle.
+// finish in order and nothing of the battle. A lost battle is said to be lost and fought again,
+// what is left of an army that lost soldiers still follows the hand to the win, and the first
+// campaign mission's lesson after the tutorial goes past the hero its slot already holds.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,15 +22,19 @@
 #include "app/front_end.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/ui_touch.h"
+#include "game/login_res/common/uimanage.h"
 #include "game/script/battle/battle_field_instance.h"
 #include "game/script/battle/client/battle_client.h"
 #include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_facility.h"
+#include "game/script/battle/logic_team.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/guide/guide_battle_mgr.h"
 #include "game/script/guide/guide_mgr.h"
+#include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_camera.h"
+#include "game/script/pve/pve_battle_mgr.h"
 #include "support/front_end_road.h"
 #include "support/raised_count.h"
 #include "support/shown.h"
@@ -106,9 +112,8 @@ class TutorialBattleRoad : public test_support::FrontEndRoad {
     EXPECT_FALSE(Showing("CMainRightDownFunUI"));
   }
 
-  // A try of the battle, as the hand asks for it: the army lands where the hand points, walks to
-  // the formation position and takes up the traced line.
-  void PlayToTheLine() {
+  // A try of the battle, as the hand asks for it: the army lands where the hand points.
+  void Land() {
     for (int id : {EVTID::GUIDE_PLAYER_TEAM_CREATED, EVTID::GUIDE_PLAYER_IN_FORMATION_POSITION,
                    EVTID::GUIDE_PLAYER_FORMATING_COMPLETED, EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED,
                    EVTID::GUIDE_PLAYER_SET_FOCUS, EVTID::GUIDE_BATTLE_SUCCEEDED})
@@ -116,14 +121,31 @@ class TutorialBattleRoad : public test_support::FrontEndRoad {
     const auto [sx, sy] = Road(guide_battle::kSendArmyPoint);
     ASSERT_TRUE(Run("touch " + Screen(sx, sy)));
     ASSERT_TRUE(Within(3, [&] { return Once(EVTID::GUIDE_PLAYER_TEAM_CREATED); }));
+  }
+
+  // It walks to the formation position and takes up the traced line. Only a drag along the line
+  // is taken for it: a touch is not, neither at the line's middle nor 200 pixels beside it.
+  void WalkAndTrace() {
     const auto [fx, fy] = Road(guide_battle::kFormationPosition);
     ASSERT_TRUE(Within(1, [&] { return g_game_client->guide_battle_mgr->input_mode() == CGuideBattleMgr::EInputMode::Free; }));
     ASSERT_TRUE(Run("touch " + Screen(fx, fy)));
     ASSERT_TRUE(Within(20, [&] { return Once(EVTID::GUIDE_PLAYER_IN_FORMATION_POSITION); }));
     const auto [ax, ay] = Road(guide_battle::kFormationLineFirst);
     const auto [bx, by] = Road(guide_battle::kFormationLineLast);
+    ASSERT_TRUE(Run("touch " + Screen((ax + bx) / 2, (ay + by) / 2)));
+    ASSERT_TRUE(Run("touch 800 360"));
+    Within(0.5, [] { return false; });
+    EXPECT_EQ(Raised(EVTID::GUIDE_PLAYER_FORMATING_COMPLETED), before_try_[EVTID::GUIDE_PLAYER_FORMATING_COMPLETED])
+        << "a touch is no trace of the line";
+    EXPECT_EQ(g_game_client->guide_battle_mgr->input_mode(), CGuideBattleMgr::EInputMode::Formating);
     ASSERT_TRUE(Run("drag " + Screen(ax, ay) + " " + Screen(bx, by)));
     ASSERT_TRUE(Within(1, [&] { return Once(EVTID::GUIDE_PLAYER_FORMATING_COMPLETED); }));
+  }
+
+  void PlayToTheLine() {
+    Land();
+    if (HasFatalFailure()) return;
+    WalkAndTrace();
   }
 
   // Then it fires on the first tower and a left tower is marked; the gate falls and the army
@@ -131,6 +153,10 @@ class TutorialBattleRoad : public test_support::FrontEndRoad {
   void PlayToTheWin() {
     PlayToTheLine();
     if (HasFatalFailure()) return;
+    FireMarkAndWin();
+  }
+
+  void FireMarkAndWin() {
     ASSERT_TRUE(Within(30, [&] { return Once(EVTID::GUIDE_BATTLE_FIRST_TOWER_CLEANED); }));
     ASSERT_TRUE(Within(1, [&] { return g_game_client->guide_battle_mgr->input_mode() == CGuideBattleMgr::EInputMode::Focus; }));
     const auto* tower = dynamic_cast<CLogicFacility*>(g_fnGetBattleFieldInstance()->GetObjectByIndex(1001));
@@ -187,6 +213,12 @@ TEST_F(TutorialBattleRoad, ALostTutorialBattleIsFoughtAgainAndTheWinReachesTheLa
     for (CLogicActor* actor : lost->GetPlayerTeamByIndex(1)->GetActorArray()) actor->Dead();
   });
   ASSERT_TRUE(Within(5, [&] { return Raised(EVTID::GUIDE_BATTLE_FAILED) == 1; }));
+  // The advisor says the battle is lost; it starts again once the player has read it.
+  ASSERT_TRUE(Within(3, [&] { return Showing("CGuideTalkUI"); })) << Ids();
+  EXPECT_THAT(test_support::TextAt("CGuideTalkUI/CGuideTalkLeftPrefab/2"), HasSubstr("the battle is lost"));
+  Within(2, [] { return false; });
+  EXPECT_EQ(Raised(EVTID::GUIDE_BATTLE_START), 1) << "not before the word is read";
+  ASSERT_TRUE(Run("tap CGuideTalkUI/CGuideTalkLeftPrefab/5"));
   ASSERT_TRUE(Within(5, [&] {
     const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
     return field && field->IsBattleStarted() && !field->GetPlayerTeamByIndex(1) && Raised(EVTID::GUIDE_BATTLE_START) == 2;
@@ -200,6 +232,66 @@ TEST_F(TutorialBattleRoad, ALostTutorialBattleIsFoughtAgainAndTheWinReachesTheLa
   EXPECT_THAT(GuideReports(),
               ElementsAre("start 10", "finish 10", "start 170", "finish 170", "start 180", "finish 180"));
   EXPECT_TRUE(server_->failures().empty());
+}
+
+// Four soldiers fall out of the towers' reach, right after the landing: the lower row alone is
+// left, whose places in the formation lie far from its middle. It still reaches the formation
+// position where the hand points, takes up the line and wins.
+TEST_F(TutorialBattleRoad, TheLowerRowAloneFollowsTheHandToTheWin) {
+  IntoTheBattle();
+  if (HasFatalFailure()) return;
+  Land();
+  if (HasFatalFailure()) return;
+  CLogicTeam* army = g_fnGetBattleFieldInstance()->GetPlayerTeamByIndex(1);
+  ASSERT_NE(army, nullptr);
+  ASSERT_EQ(army->GetActorCount(), 6);
+  double lowest = 0;
+  for (const CLogicActor* soldier : army->GetActorArray()) lowest = std::max(lowest, std::get<1>(soldier->GetPosition()));
+  eng_.Call("fall", [&] {
+    for (CLogicActor* soldier : army->GetActorArray())
+      if (std::get<1>(soldier->GetPosition()) < lowest - 1) soldier->Dead();
+  });
+  ASSERT_TRUE(Within(1, [&] { return army->GetActorCount() == 2; }));
+  WalkAndTrace();
+  if (HasFatalFailure()) return;
+  FireMarkAndWin();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Within(10, [&] { return InMain() && GuideReports().size() == 6; })) << Ids();
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// After the whole tutorial the first campaign mission's preparation: the role's one hero is in the
+// first slot already (the tutorial battle put it there), so the lesson goes past the slot and
+// highlights the fight button at once, with no hero list over it, and a touch at the highlight
+// reaches the button.
+TEST_F(TutorialBattleRoad, AfterTheTutorialTheFirstMissionsLessonGoesPastTheHeroItsSlotHolds) {
+  IntoTheBattle();
+  if (HasFatalFailure()) return;
+  PlayToTheWin();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Within(10, [&] { return InMain() && GuideReports().size() == 6; })) << Ids();
+  ASSERT_TRUE(g_game_client->pve_battle_mgr->GetSelectedHeroId(1).has_value());
+  ASSERT_TRUE(Run("raise PVE_MAIN_OPEN 0"));
+  ASSERT_TRUE(Within(5, [&] { return Showing("CPveMainUI"); })) << Ids();
+  ASSERT_TRUE(Run("tap CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+  ASSERT_TRUE(Within(5, [&] { return Showing("CPveMissionUI"); })) << Ids();
+  ASSERT_TRUE(Run("tap CPveMissionUI/CPveMissionPrefab/6"));
+  ASSERT_TRUE(Within(10, [&] { return Showing("CBattlePrepareUI"); })) << Ids();
+  const engine::GuideRunner& runner = eng_.guide();
+  ASSERT_TRUE(Within(3, [&] { return runner.CurrentId() == 30 && runner.CurrentActionIndex() == 3; }))
+      << runner.CurrentId() << ":" << runner.CurrentActionIndex();
+  const auto* indicator = dynamic_cast<const CGuideIndicatorUI*>(CUIManage::Singleton().GetUIController(CGuideIndicatorUI::kTypeName));
+  ASSERT_TRUE(Within(1, [&] { return indicator && indicator->IsShowing() && indicator->ui_main->mask_info; }));
+  const CGuideMaskInfo& highlight = *indicator->ui_main->mask_info;
+  EXPECT_EQ(highlight.path, "CBattlePrepareUI/CBattlePrepareFirePrefab/1");
+  EXPECT_FALSE(Showing("CBattlePrepareSelectUI"));
+  // Nothing covers the highlight, and the way out stays hidden as in the lesson's usual road: a
+  // touch at the highlight's centre reaches the fight button, which asks the server to start.
+  EXPECT_FALSE(test_support::ControlShows("CBattlePrepareUI/CBattlePrepareExitPrefab/1"));
+  const int starts = server_->CountOf(MSGID::C2S_PVE_BATTLE_START);
+  ASSERT_TRUE(Run("touch " + std::to_string(std::lround(highlight.x + highlight.w / 2)) + " " +
+                  std::to_string(std::lround(highlight.y + highlight.h / 2))));
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PVE_BATTLE_START) == starts + 1; })) << Ids();
 }
 
 }  // namespace

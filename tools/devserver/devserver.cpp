@@ -240,15 +240,15 @@ void DevServer::Deliver(const Message& message) {
   }
   layers.push_back({&message.record, "record"});
   std::string why;
-  std::vector<std::string> emptied;
+  std::vector<std::string> notes;
   SendTimes times = Times();
-  times.emptied = &emptied;
+  times.notes = &notes;
   auto bytes = EncodeRecord(message.record_class, layers, times, message.cut_after, &why);
   if (!bytes) {
     Log("send of " + g_fnMsgID2Str(message.id) + " dropped: " + why);
     return;
   }
-  for (const std::string& text : emptied) Log(g_fnMsgID2Str(message.id) + ": " + text);
+  for (const std::string& note : notes) Log(g_fnMsgID2Str(message.id) + ": " + note);
   if (left_map_ && IsMapPush(message.id))
     Log(g_fnMsgID2Str(message.id) + " not sent: the client has left the map");
   else

@@ -59,8 +59,10 @@ struct SendTimes {
   SendTimes(int64_t now_time, int64_t entered_time) : now(now_time), entered(entered_time) {}
   int64_t now;
   int64_t entered;
-  // Where a send notes each text longer than its field carries, which the wire sends empty.
-  std::vector<std::string>* emptied = nullptr;
+  // Where a send notes what the client will not take as the description gives it: each text
+  // longer than its field carries, which the wire sends empty, and a figure outside what its
+  // record declares (record_check.h), which the client refuses with the record.
+  std::vector<std::string>* notes = nullptr;
   // The named values the record's readings lay; none: a reading is refused.
   NamedValues* values = nullptr;
 };

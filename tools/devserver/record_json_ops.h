@@ -14,6 +14,7 @@
 
 #include "engine/net/stream.h"
 #include "game/login_res/common/msgprotoclass/record.h"
+#include "game/login_res/common/msgprotoclass/record_check.h"
 #include "tools/devserver/fill.h"
 #include "tools/devserver/record_json.h"
 
@@ -116,8 +117,8 @@ class LayVisitor {
       constexpr std::size_t limit =
           K == WireKind::STR ? engine::wire_limits::kMaxStrBytes : engine::wire_limits::kMaxBigStrBytes;
       const std::size_t size = v->get_ref<const std::string&>().size();
-      if (size > limit && times_ && times_->emptied)
-        times_->emptied->push_back("\"" + path + "\" is " + std::to_string(size) + " bytes, more than the " +
+      if (size > limit && times_ && times_->notes)
+        times_->notes->push_back("\"" + path + "\" is " + std::to_string(size) + " bytes, more than the " +
                                    std::to_string(limit) + " a " + std::string(engine::WireKindTag(K)) +
                                    " field carries: it goes out empty");
       out = v->get_ref<const std::string&>();
@@ -332,6 +333,9 @@ std::optional<std::string> Encode(std::span<const RecordLayer> layers, const Tim
   Rec rec;
   if (!LayAll(rec, layers, times, error)) return std::nullopt;
   rec = Filled(std::move(rec));
+  if (times && times->notes)
+    if (const auto broken = game::msgproto::FirstOutOfRange(rec))
+      times->notes->push_back(game::msgproto::RangeBreakText(*broken) + ": the client refuses the record");
   engine::StreamWriter w;
   if (cut_after.empty()) {
     rec.Write(w);

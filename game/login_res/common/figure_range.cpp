@@ -8,16 +8,15 @@ namespace game {
 
 bool g_fnFigureInRange(std::string_view where, std::string_view record, std::string_view field, int64_t value,
                        int64_t lo, std::optional<int64_t> hi) {
-  if (value >= lo && (!hi || value <= *hi)) return true;
-  Eng().console().Line(std::string(where) + ": " + std::string(record) + "." + std::string(field) + " " +
-                       std::to_string(value) + " is out of range (" + std::to_string(lo) + ".." +
-                       (hi ? std::to_string(*hi) : std::string()) + "); refused");
-  return false;
+  return g_fnFigureInRange(where, record, field, value, msgproto::FieldRange{lo, hi.value_or(msgproto::kNoMost)});
 }
 
 bool g_fnFigureInRange(std::string_view where, std::string_view record, std::string_view field, int64_t value,
-                       SFigureRange range) {
-  return g_fnFigureInRange(where, record, field, value, range.lo, range.hi);
+                       msgproto::FieldRange range) {
+  if (value >= range.lo && value <= range.hi) return true;
+  const msgproto::RangeBreak broken{record, field, std::to_string(value), "is out of range " + msgproto::RangeText(range)};
+  Eng().console().Line(std::string(where) + ": " + msgproto::RangeBreakText(broken) + "; refused");
+  return false;
 }
 
 }  // namespace game

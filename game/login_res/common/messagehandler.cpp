@@ -119,9 +119,10 @@ void CMessageHandler::EndOwnWaits(int reply_id) {
   });
 }
 
-void CMessageHandler::Refused(int id, std::string_view handler_name, std::string_view record_class) {
-  Eng().console().Line(std::string(handler_name) + " refuses the incomplete " + std::string(record_class) + " of " +
-                       g_fnMsgID2Str(id) + ": nothing changes");
+void CMessageHandler::Refused(int id, std::string_view handler_name, std::string_view record_class,
+                              std::string_view what) {
+  Eng().console().Line(std::string(handler_name) + " refuses the " + std::string(what) + " " + std::string(record_class) +
+                       " of " + g_fnMsgID2Str(id) + ": nothing changes");
   if (awaited_ && awaited_refused_) awaited_refused_(id);
 }
 

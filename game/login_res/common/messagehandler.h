@@ -13,16 +13,19 @@
 #include "engine/net/stream.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/login_res/common/msgbind.h"
+#include "game/login_res/common/msgprotoclass/record_check.h"
 #include "game/login_res/common/script_config_net.h"
 
 namespace game {
 
 class CUIBaseController;
 
-// What a handler's registration says of a record that stopped decoding part-way: the dispatcher
-// prints the incomplete-record line, then refuses the record with one line naming the record and
-// the handler, which never sees it. A handler that must do more than refuse registers an
-// on-incomplete function instead, which is handed the fields read so far.
+// What a handler's registration says of a record that stopped decoding part-way, or that holds a
+// figure outside what its declaration allows (record_check.h): the dispatcher prints the
+// incomplete- or out-of-range-record line, then refuses the record with one line naming the record
+// and the handler, which never sees it. A handler that must do more than refuse registers an
+// on-incomplete function instead, which is handed the fields read so far (of a record out of
+// range, the leading scalars before its first list and its broken field).
 enum class Refuse { Incomplete };
 
 namespace msg_handler_detail {
@@ -196,8 +199,8 @@ class CMessageHandler {
   bool StillOwed(int id, int reply_id, bool masked);
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
-  // The refusal line of an incomplete record, and what follows a refused awaited reply.
-  void Refused(int id, std::string_view handler_name, std::string_view record_class);
+  // The refusal line of an incomplete or out-of-range record, and what follows a refused awaited reply.
+  void Refused(int id, std::string_view handler_name, std::string_view record_class, std::string_view what);
   engine::Network::MsgFn Callback();
   NetWaitTicket OpenWait(SendWait wait);
   // Ends the pending waits this instance opened for the id (-1: all of them).
@@ -228,12 +231,20 @@ void CMessageHandler::Store(int id, std::string_view handler_name, Handler<Rec> 
     const Handler<Rec>* run = &handler;
     if (reader) {
       record = std::make_unique<Rec>();
-      if (!record->Read(*reader)) {
-        net_detail::ReportIncomplete(msg_id, Rec::kName);
+      const bool whole = record->Read(*reader);
+      if (!whole) net_detail::ReportIncomplete(msg_id, Rec::kName);
+      // A figure that cannot be true refuses the record as a cut one is refused.
+      std::optional<msgproto::RangeBreak> broken;
+      if constexpr (msgproto::kChecked<Rec>) {
+        broken = msgproto::FirstOutOfRange(*record);
+        if (broken) net_detail::ReportOutOfRange(msg_id, Rec::kName, msgproto::RangeBreakText(*broken));
+      }
+      if (!whole || broken) {
         if (!on_incomplete) {
-          Refused(msg_id, name, Rec::kName);
+          Refused(msg_id, name, Rec::kName, whole ? "out-of-range" : "incomplete");
           return;
         }
+        if (broken) msgproto::KeepLeadingFields(*record, *broken);
         run = &on_incomplete;
       }
     }

@@ -70,6 +70,11 @@ void ReportIncomplete(int id, std::string_view record_class) {
   Console().Line("Recv incomplete record" + IdColumns(id) + "\t" + std::string(record_class));
 }
 
+void ReportOutOfRange(int id, std::string_view record_class, std::string_view broken) {
+  Console().Line("Recv out-of-range record" + IdColumns(id) + "\t" + std::string(record_class) + "\t" +
+                 std::string(broken));
+}
+
 bool Send(int id, engine::StreamWriter&& writer) { return Net().Send(id, std::move(writer)); }
 
 bool IsWaitPending(NetWaitTicket ticket) { return Net().IsWaitPending(ticket); }

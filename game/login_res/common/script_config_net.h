@@ -55,6 +55,8 @@ namespace net_detail {
 void LogSend(int id);
 // The console line of a record that stopped decoding part-way.
 void ReportIncomplete(int id, std::string_view record_class);
+// The console line of a record that holds a figure it cannot hold, and which one (RangeBreakText).
+void ReportOutOfRange(int id, std::string_view record_class, std::string_view broken);
 bool Send(int id, engine::StreamWriter&& writer);
 bool IsWaitPending(NetWaitTicket ticket);
 bool IsWaitOverdue(NetWaitTicket ticket);

@@ -42,14 +42,6 @@ std::vector<WovRecordPtr> RewardRows() {
 }
 
 
-// The player's and the alliance's points of a festival reply.
-template <class Reply>
-bool FestPointsInRange(std::string_view where, const Reply& reply) {
-  return g_fnFigureInRange(where, Reply::kName, "MyPoints", reply.MyPoints.value_or(0), figure::kPoints) &&
-         g_fnFigureInRange(where, Reply::kName, "TotalPoints", msgproto::NumberOf(reply.TotalPoints).value_or(0),
-                           figure::kPoints);
-}
-
 alliance_value::FestDurations Lengths(const WovRecordPtr& row) {
   if (!row) return {};
   return {row->GetInt("Open_Delay").value_or(0), row->GetInt("Last").value_or(0),
@@ -321,11 +313,11 @@ void CAllianceActivityMgr::HandleBaseInfo(const CProtoS2CGetFestBaseInfoResp* re
   queried = false;
   if (!reply) return;
   if (reply->Result.value_or(-1) != 0) return;
+  // The stages the reward table has bound the stage open to the alliance.
   const int32_t phases = GetMaxPhaseCount();
   if (!g_fnFigureInRange("CAllianceActivityMgr::HandleBaseInfo", CProtoS2CGetFestBaseInfoResp::kName, "MaxRewardStage",
                          reply->MaxRewardStage.value_or(1), 0,
-                         phases > 0 ? std::optional<int64_t>(phases) : std::nullopt) ||
-      !FestPointsInRange("CAllianceActivityMgr::HandleBaseInfo", *reply))
+                         phases > 0 ? std::optional<int64_t>(phases) : std::nullopt))
     return;
   task.clear();
   open_time = reply->OpenTime.value_or(0);
@@ -342,12 +334,7 @@ void CAllianceActivityMgr::HandleRank(const CProtoS2CQueryFestRankResp* reply, i
   if (!reply) return;
   if (!check_(reply->Result.value_or(-1))) return;
   std::vector<const CProtoFestPlayer*> sorted;
-  for (const CProtoFestPlayer& p : reply->FestPlayer) {
-    if (!g_fnFigureInRange("CAllianceActivityMgr::HandleRank", CProtoFestPlayer::kName, "Points", p.Points.value_or(0),
-                           figure::kPoints))
-      return;
-    sorted.push_back(&p);
-  }
+  for (const CProtoFestPlayer& p : reply->FestPlayer) sorted.push_back(&p);
   std::stable_sort(sorted.begin(), sorted.end(), [](const CProtoFestPlayer* a, const CProtoFestPlayer* b) {
     return alliance_value::FestPlayerBefore(*a, *b);
   });
@@ -361,11 +348,6 @@ void CAllianceActivityMgr::HandleRank(const CProtoS2CQueryFestRankResp* reply, i
 void CAllianceActivityMgr::HandleReward(const CProtoS2CQueryFestRewardResp* reply, int) {
   if (!reply) return;
   if (!check_(reply->Result.value_or(-1))) return;
-  for (const CProtoFestReward& r : reply->FestReward)
-    for (const CProtoRewardData& d : r.RewardData)
-      if (!g_fnFigureInRange("CAllianceActivityMgr::HandleReward", CProtoRewardData::kName, "Count", d.Count.value_or(0),
-                             figure::kRewardCount))
-        return;
   reward.clear();
   for (const CProtoFestReward& r : reply->FestReward) reward.emplace_back(r);
   for (const CProtoMessageN32& picked : reply->HasPickedFestReward) {
@@ -408,7 +390,7 @@ void CAllianceActivityMgr::HandleAbortTask(const CProtoS2CAbortFestTaskResp* rep
 void CAllianceActivityMgr::HandleFinishTask(const CProtoS2CFinishFestTaskResp* reply, int) {
   if (!reply) return;
   // A refusal keeps the task and the counters: only its tooltip shows.
-  if (!check_(reply->Result.value_or(-1)) || !FestPointsInRange("CAllianceActivityMgr::HandleFinishTask", *reply)) return;
+  if (!check_(reply->Result.value_or(-1))) return;
   cur_task = {};
   TakeCounters(reply->CurTimeStage.value_or(0), reply->MyPoints.value_or(0), reply->MyCompleteNum.value_or(0),
                reply->JoinNumber.value_or(0), msgproto::NumberOf(reply->TotalPoints).value_or(0));

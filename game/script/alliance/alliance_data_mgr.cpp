@@ -5,7 +5,6 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
-#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
@@ -102,12 +101,7 @@ std::string g_fnGetPostionStr(int64_t position) {
   return g_fnStringFormat("EAlliancePosition_" + std::to_string(position));
 }
 
-bool g_fnAllianceBaseInRange(std::string_view where, const CProtoAllianceBaseData& record) {
-  return g_fnFigureInRange(where, CProtoAllianceBaseData::kName, "MemberNum", record.MemberNum.value_or(0), 0,
-                           g_alliance_member_max_num) &&
-         g_fnFigureInRange(where, CProtoAllianceBaseData::kName, "Atk", msgproto::NumberOf(record.Atk).value_or(0),
-                           figure::kPower);
-}
+static_assert(range::kAllianceMembers.hi == g_alliance_member_max_num, "the record refuses counts past the cap");
 
 CAllianceBaseData::CAllianceBaseData(const CProtoAllianceBaseData* record) {
   if (!record) return;
@@ -204,7 +198,7 @@ void CAllianceDataMgr::SendAllianceInviteJoin(const std::string& role_id) {
 }
 
 bool CAllianceDataMgr::SetDataFromMsg(const CProtoAllianceDetailData* detail) {
-  if (!detail || !g_fnAllianceBaseInRange("CAllianceDataMgr::SetDataFromMsg", detail->AllianceBaseData)) return false;
+  if (!detail) return false;
   alliance_base = std::make_unique<CAllianceBaseData>(&detail->AllianceBaseData);
   desc = detail->Intro.value_or("");
   req_type = Opt(detail->ReqType);

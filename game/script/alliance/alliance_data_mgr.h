@@ -73,10 +73,6 @@ bool g_fnAllianceCheckCommon(int power_id, int close_event);
 bool g_fnAllianceHandleCommonErr(int32_t code, int close_event);
 // The dictionary text of "EAlliancePosition_" and the position.
 std::string g_fnGetPostionStr(int64_t position);
-// Whether a base record's member count lies within 0 .. g_alliance_member_max_num and its power
-// is no less than 0 (a line names where it was refused).
-bool g_fnAllianceBaseInRange(std::string_view where, const CProtoAllianceBaseData& record);
-
 // One alliance's base record.
 class CAllianceBaseData {
  public:

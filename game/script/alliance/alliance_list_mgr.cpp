@@ -62,8 +62,7 @@ void CAllianceListMgr::HandleRecommendList(const CProtoS2CGetRecommendAllianceLi
   if (!g_fnCheckAllianceMsgResultSucessed(reply->Result.value())) return;
   ClearList();
   for (const CProtoAllianceBaseData& record : reply->AllianceBaseData)
-    if (g_fnAllianceBaseInRange("CAllianceListMgr::HandleRecommendList", record))
-      list_alliance_base.push_back(std::make_unique<CAllianceBaseData>(&record));
+    list_alliance_base.push_back(std::make_unique<CAllianceBaseData>(&record));
   Raise(EVTID::ALLIANCE_LIST_OPEN);
 }
 

@@ -5,7 +5,6 @@
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/string_format.h"
 #include "game/login_res/common/common_function.h"
-#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/alliance_war_value.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
@@ -381,19 +380,9 @@ CAllianceWarMgr::CAllianceWarMgr()
 
 CAllianceWarMgr::~CAllianceWarMgr() = default;
 
-bool CAllianceWarMgr::RallyInRange(const CProtoRallyInfo& record) {
-  static constexpr std::string_view kWhere = "CAllianceWarMgr::CreateRallyEntry";
-  // A rally ends no sooner than it starts.
-  return g_fnFigureInRange(kWhere, CProtoRallyInfo::kName, "LimitCount", record.LimitCount.value_or(0), figure::kCount) &&
-         g_fnFigureInRange(kWhere, CProtoRallyInfo::kName, "LimitPower", record.LimitPower.value_or(0), figure::kPower) &&
-         g_fnFigureInRange(kWhere, CProtoRallyInfo::kName, "EndTime", record.EndTime.value_or(0),
-                           record.StartTime.value_or(0));
-}
-
 bool CAllianceWarMgr::CreateRallyEntry(const CProtoRallyInfo& record) {
   const int32_t side = record.SeeType.value_or(-1);
   if (side != 0 && side != 1) return false;
-  if (!RallyInRange(record)) return false;
   auto entry = std::make_shared<CAllianceWarEntry>();
   entry->InitFromMsg(record);
   table_war_entry[side][entry->rally_id] = std::move(entry);

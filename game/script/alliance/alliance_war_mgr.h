@@ -225,10 +225,8 @@ class CAllianceWarMgr {
   std::unique_ptr<CBattleLog> battle_log;
 
  private:
-  // Ignored unless SeeType is a side, and refused with a line when a figure cannot be true; true
-  // when filed.
+  // Ignored unless SeeType is a side; true when filed.
   bool CreateRallyEntry(const CProtoRallyInfo& record);
-  static bool RallyInRange(const CProtoRallyInfo& record);
   CErrCheckFunc spy_check_;
 };
 

@@ -41,6 +41,9 @@ void CAllianceApplyListItemPrefab::VirtualScrollListInitFinish() {
 
 void CAllianceApplyListItemPrefab::Draw() {
   const auto info = friend_mgr::CachedRole(role_id);
+  // An applicant the role cache has not heard of yet shows no name or figures made from nothing.
+  const bool known = info->IsKnown();
+  lb_name->visible = exlb_vip->visible = lb_develop->visible = lb_kills->visible = lb_power->visible = known;
   lb_name->text = info->GetRoleName();
   exlb_vip->text = std::to_string(info->GetVipLevel());
   img_face->image = info->GetFaceIcon();

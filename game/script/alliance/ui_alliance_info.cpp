@@ -203,10 +203,14 @@ void CAllianceInfoPrefab::UpdateBaseInfo() {
   const std::string chairman = data->GetChairmanRoleId().value_or("0");
   if (player && chairman == player->GetRoleIdString()) {
     lb_chairman->text = g_fnMakeRoleName(player->GetName(), player->GetBindName());
+    lb_chairman->visible = true;
   } else if (COtherPlayerRoleInfoMgr* roles = Find(&CGameClient::mgr_other_role_info)) {
+    // No empty name while the chairman's role is on its way.
+    lb_chairman->visible = false;
     std::weak_ptr<const void> owner = std::static_pointer_cast<const void>(std::shared_ptr<int>(alive_));
     roles->GetRoleInfoAsyn(chairman, owner, [this](const COtherPlayerRoleInfo& info) {
       lb_chairman->text = info.GetRoleName();
+      lb_chairman->visible = true;
     });
   }
   if (const CAllianceFlagMgr* flags = Find(&CGameClient::mgr_alliance_flag))
@@ -256,16 +260,17 @@ void CAllianceInfoPrefab::UpdateGrid() {
   } else {
     for (const AllianceOpEntry& entry : kOtherOps) add(entry);
   }
-  double rows = 0;
-  for (int i = 0; i < GetScrollListItemCount(scl_ops); ++i) rows += GetScrollListItem(scl_ops, i)->GetSize().second;
-  scl_ops->list()->offset = std::max(0.0, rows - scl_ops->height);
+  scl_ops->list()->offset = std::max(0.0, scl_ops->list()->ContentHeight() - scl_ops->height);
 }
 
 void CAllianceInfoPrefab::RefreshChairman() {
   const CAllianceDataMgr* data = Find(&CGameClient::mgr_alliance);
   COtherPlayerRoleInfoMgr* roles = Find(&CGameClient::mgr_other_role_info);
   if (!data || !roles || !data->GetChairmanRoleId()) return;
-  if (const auto info = roles->GetInfo(*data->GetChairmanRoleId())) lb_chairman->text = info->GetRoleName();
+  if (const auto info = roles->GetInfo(*data->GetChairmanRoleId()); info && info->IsKnown()) {
+    lb_chairman->text = info->GetRoleName();
+    lb_chairman->visible = true;
+  }
 }
 
 void CAllianceInfoPrefab_Other::Update() {

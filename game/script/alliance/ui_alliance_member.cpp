@@ -87,6 +87,9 @@ void CAllianceMemberItemPrefab::VirtualScrollListInitFinish() {
 
 void CAllianceMemberItemPrefab::Draw() {
   const auto info = friend_mgr::CachedRole(role_id);
+  // A member the role cache has not heard of yet shows no name, level or time made from nothing.
+  const bool known = info->IsKnown();
+  lb_name->visible = exlb_vip->visible = known;
   lb_name->text = info->GetRoleName();
   exlb_vip->text = std::to_string(info->GetVipLevel());
   img_face->image = info->GetFaceIcon();
@@ -97,7 +100,7 @@ void CAllianceMemberItemPrefab::Draw() {
                             members->GetMemberPosition(role_id) == static_cast<int32_t>(EAlliancePosition::Chairman);
   btn_details->visible = btn_details->enabled = !own_chairman;
   lb_online->visible = is_online;
-  lb_last_online->visible = !is_online;
+  lb_last_online->visible = !is_online && known;
   if (is_online) {
     lb_online->text = g_fnStringFormat("main_on_line");
   } else {

@@ -30,8 +30,9 @@ namespace {
 
 void RaiseUpdate(int32_t id) { Raise(EVTID::BACKPACK_ITEM_UPDATE, id); }
 
+// The enter fill holds stacks of 0 and more; a push's count of 0 or less removes the item.
 bool StackInRange(std::string_view where, const CProtoInventory& entry) {
-  return g_fnFigureInRange(where, CProtoInventory::kName, "StackNum", entry.StackNum.value_or(0), figure::kCount);
+  return g_fnFigureInRange(where, CProtoInventory::kName, "StackNum", entry.StackNum.value_or(0), range::kCount);
 }
 
 bool WarFever() {
@@ -114,9 +115,7 @@ void CBackPack::UpdateOneItem(int32_t id, int32_t count) {
 
 void CBackPack::MessageUpdateItem(const CProtoLogic2ClientNotifyItem* push, int) {
   if (!push) return;
-  // A count below zero is no stack: the push changes nothing, lest it empty held stacks.
-  for (const CProtoInventory& entry : push->Inventory)
-    if (entry.StackNum.has_value() && !StackInRange("CBackPack::MessageUpdateItem", entry)) return;
+  // Counts are new totals: one of 0 or less removes the item.
   for (const CProtoInventory& entry : push->Inventory) {
     if (!entry.TableID.has_value() || !entry.StackNum.has_value()) break;
     UpdateOneItem(entry.TableID.value(), entry.StackNum.value());

@@ -5,7 +5,6 @@
 
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
-#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/login_res/common/number_text.h"
@@ -82,14 +81,6 @@ std::string CAbstractItem::GetIcon(bool hero_face) const {
   if (hero_face && is_hero && Type == static_cast<int>(K::ITEM) && TableId)
     if (ItemPtr shard = FindItem(*TableId)) return HeadImgOf(shard->GetUseValue());
   return Icon;
-}
-
-bool g_fnAbstractItemsInRange(std::string_view where, const CProtoAbstractItemArray& items) {
-  for (const CProtoAbstractItem& item : items.AbstractItem)
-    if (!g_fnFigureInRange(where, CProtoAbstractItem::kName, "Num", msgproto::NumberOf(item.Num).value_or(0),
-                           figure::kRewardCount))
-      return false;
-  return true;
 }
 
 CAbstractItem g_fnGetCAbstractItem(int kind, std::optional<int64_t> table_id, int64_t count) {

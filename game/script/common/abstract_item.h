@@ -34,9 +34,6 @@ class CAbstractItem {
 CAbstractItem g_fnGetCAbstractItem(int kind, std::optional<int64_t> table_id, int64_t count);
 // One item per kind, per item id and per hero id, counts added; counts of 0 or less are dropped.
 std::vector<CAbstractItem> g_fnCombineAbstractItemList(const std::vector<CAbstractItem>& list);
-// Whether every count of a server's reward list is one a reward can have (figure::kRewardCount);
-// false with the refusal line of the first that is not.
-bool g_fnAbstractItemsInRange(std::string_view where, const CProtoAbstractItemArray& items);
 // ITEM raises ITEM_TIP_OPEN (id, x, y), HERO raises HERO_DETAILS_MAIN_OPEN (id, 1); others nothing.
 void g_fnOptenItemTip(int kind, std::optional<int64_t> table_id, double x, double y);
 

@@ -1,5 +1,7 @@
 #include "game/script/expression/ui_chat_down_expression.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/uimanage.h"
@@ -52,9 +54,11 @@ CChatDownExpressionUI::CChatDownExpressionUI(std::string name)
     }
     const auto dx = g_fnParseInt64(a.Text(1)), dy = g_fnParseInt64(a.Text(2));
     if (dx && dy) {
+      // At the offset from the screen's centre, kept on the screen.
       const auto [w, h] = ui_main->GetSize();
-      const double cx = Eng().gui().DesignWidth() / 2, cy = Eng().gui().DesignHeight() / 2;
-      ui_main->SetPosition(cx + static_cast<double>(*dx) - w / 2, cy + static_cast<double>(*dy) - h / 2);
+      const double width = Eng().gui().DesignWidth(), height = Eng().gui().DesignHeight();
+      const double x = width / 2 + static_cast<double>(*dx) - w / 2, y = height / 2 + static_cast<double>(*dy) - h / 2;
+      ui_main->SetPosition(std::clamp(x, 0.0, std::max(0.0, width - w)), std::clamp(y, 0.0, std::max(0.0, height - h)));
     } else {
       ui_main->SetPosition(anchor_.first, anchor_.second);
     }

@@ -14,6 +14,8 @@
 #include "game/script/game_state_main.h"
 #include "game/script/guide/guide_battle_mgr.h"
 #include "game/launch_res/string_format.h"
+#include "game/script/battle/battle_logic_interface.h"
+#include "game/script/battle/logic_actor.h"
 #include "game/script/battle/logic_team.h"
 #include "game/script/main_base/game_state_main_base.h"
 
@@ -23,9 +25,18 @@ double g_guide_camera_ease_time = 0.5;
 
 namespace {
 
+// What the running guide holds, and the watch that lets go of it once the guide has ended.
+struct Hold {
+  int guide = -1;
+  bool timers_paused = false;
+  bool enemy_held = false;
+  std::optional<engine::TimerId> watch;
+};
+
 struct State {
   std::optional<int> input_mask;
   std::optional<engine::TimerId> hp_watch;
+  Hold hold;
 };
 State g_actions;
 
@@ -226,8 +237,98 @@ void g_guideFuncTipSendSubArmy() {
   OpenHandAtFirstTeam(guide_battle::kHandPressScene, "guide_tip_press_to_send_sub_army");
 }
 
+namespace {
+
+// A soldier of a camp hostile to the player's: of the other sign.
+bool IsEnemy(const CLogicActor& actor) {
+  return static_cast<int64_t>(actor.GetCampId()) * g_fnBattlePlayerCampId() < 0;
+}
+
+void SetEnemyHeld(CBattleFieldInstance& field, bool held) {
+  for (const engine::battle::Handle h : field.logic().LiveActors())
+    if (CLogicActor* actor = CLogicActor::GetActor(h); actor && IsEnemy(*actor))
+      actor->SetCanMove(!held, engine::battle::MoveRestriction::Held);
+}
+
+bool ArmyHasMarkedATarget(const CBattleFieldInstance& field) {
+  for (const CLogicTeam* team : field.GetPlayerTeams())
+    for (const CLogicActor* actor : team->GetActorArray())
+      if (actor && actor->GetMarkTarget()) return true;
+  return false;
+}
+
+void LetGoOfEnemy() {
+  if (!g_actions.hold.enemy_held) return;
+  g_actions.hold.enemy_held = false;
+  if (CBattleFieldInstance* field = g_fnGetBattleFieldInstance()) SetEnemyHeld(*field, false);
+}
+
+void LetGoOfTimers() {
+  if (!g_actions.hold.timers_paused) return;
+  g_actions.hold.timers_paused = false;
+  g_guideFuncContinueTimer();
+}
+
+// Run every 1/30 s while something is held (also while the engine's timers are paused): the
+// enemy stays held, newcomers too, until an army marks a target or the battle is gone; once the
+// guide that holds has ended, it lets go of everything.
+void WatchHold() {
+  Hold& hold = g_actions.hold;
+  if (Eng().guide().CurrentId() != hold.guide) {
+    LetGoOfEnemy();
+    LetGoOfTimers();
+  }
+  if (hold.enemy_held) {
+    CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+    if (!field || ArmyHasMarkedATarget(*field))
+      LetGoOfEnemy();
+    else
+      SetEnemyHeld(*field, true);
+  }
+  if (hold.enemy_held || hold.timers_paused || !hold.watch) return;
+  if (CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide)) guide->DestroyTimer(*hold.watch);
+  hold.watch.reset();
+}
+
+// Something is held now for the running guide: the watch runs until it is all let go.
+void Watch() {
+  Hold& hold = g_actions.hold;
+  const int guide_id = Eng().guide().CurrentId();
+  if (hold.guide != guide_id) {
+    LetGoOfEnemy();
+    LetGoOfTimers();
+    hold.guide = guide_id;
+  }
+  CGuideMgr* guide = game_client::Find(&CGameClient::mgr_guide);
+  if (hold.watch || !guide) return;
+  hold.watch = guide->CreateTimer([](engine::TimerId) { WatchHold(); }, 1.0 / 30, -1, true);
+}
+
+}  // namespace
+
+void g_guideFuncHoldPveEnemy() {
+  CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+  if (!field || ArmyHasMarkedATarget(*field)) return;
+  Watch();
+  g_actions.hold.enemy_held = true;
+  SetEnemyHeld(*field, true);
+}
+
 namespace guide_actions {
+
 void Init() { g_actions = State{}; }
+
+void PauseTimerForGuide() {
+  Watch();
+  g_actions.hold.timers_paused = true;
+  g_guideFuncPauseTimer();
+}
+
+void ContinueTimerForGuide() {
+  g_actions.hold.timers_paused = false;
+  g_guideFuncContinueTimer();
+}
+
 }  // namespace guide_actions
 
 }  // namespace game

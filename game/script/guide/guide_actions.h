@@ -53,10 +53,18 @@ void g_guideFuncMonitorPveHpWarn();
 // 420 by 420 highlight around it; the hand pressing there to send the sub army (PressScene).
 void g_guideFuncPointPveTeam();
 void g_guideFuncTipSendSubArmy();
+// The running battle's enemy holds its place: its soldiers neither seek the player's army nor
+// chase, but strike what comes within their reach. The hold lasts until an army of the player
+// marks a target, the battle is gone, or the guide that asked for it ends (finished or dropped).
+void g_guideFuncHoldPveEnemy();
 
 namespace guide_actions {
-// The module's load: no input lock or health watch held.
+// The module's load: no input lock, health watch or hold.
 void Init();
+// The step file's timer pause and its end (g_guideFuncPauseTimer, g_guideFuncContinueTimer): a
+// pause a guide asks for is a hold of that guide and lasts no longer than it does.
+void PauseTimerForGuide();
+void ContinueTimerForGuide();
 }  // namespace guide_actions
 
 }  // namespace game

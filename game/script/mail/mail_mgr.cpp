@@ -162,8 +162,6 @@ std::unique_ptr<CMailMsg> CMailMsgMgr::MailBucket::Take(std::string_view id) {
 }
 
 void CMailMsgMgr::File(const CProtoMailInfo& record, Filing* filing) {
-  // A mail whose rewards cannot be true is left out: the box stays as it was.
-  if (!g_fnAbstractItemsInRange("CMailMsgMgr::File", record.AbstractItemArray)) return;
   std::unique_ptr<CMailMsg> mail = CreatMailInfo(record);
   const int bucket = mail->IsFavored() ? kFavored : mail->GetMailType();
   std::string mail_id = mail->GetMailId();

@@ -87,6 +87,8 @@ class CMailMsg {
   void UpdateRead();
   bool IsFavored() const { return favored == 1; }
   void ChangeFavored(int flag) { favored = flag; }
+  // A mail of the choice range (an alliance invitation), answered or not.
+  bool IsChoiceMail() const { return function_id >= 15000 && function_id < 20000; }
   bool IsNeedChoice() const;
   bool IsHaveReward() const { return !abstract_item_array.empty(); }
   bool IsCanGetReward() const;

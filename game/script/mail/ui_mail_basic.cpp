@@ -288,23 +288,38 @@ CMailTitleItemPrefab* CMailBasicMainPrefab::Row(int index) {
 
 namespace {
 
+// The entries in the order of the ids, those the ids lack after them in their own order.
+template <class Entry, class IdOf>
+std::vector<Entry*> InOrder(std::vector<Entry*> entries, const std::vector<std::string>& ids, IdOf id_of) {
+  const auto rank = [&](Entry* e) {
+    return static_cast<std::size_t>(std::find(ids.begin(), ids.end(), id_of(e)) - ids.begin());
+  };
+  std::stable_sort(entries.begin(), entries.end(), [&](Entry* a, Entry* b) { return rank(a) < rank(b); });
+  return entries;
+}
+
 // Steps 3 to 7 of a refill over entries of any kind: picks the selected position and inserts the
-// rows in reverse so that the last entry is the top row.
+// rows in reverse so that the last entry is the top row. A return keeps the rows' last order and
+// the remembered entry.
 template <class Entry, class IdOf, class Unread, class Insert>
-void FillRows(CMailBasicMainPrefab& list, const std::vector<Entry*>& shown, std::string& remembered, bool opening,
-              bool badge, IdOf id_of, Unread unread, Insert insert) {
+void FillRows(CMailBasicMainPrefab& list, int tab, std::vector<Entry*> shown, std::string& remembered, bool opening,
+              bool returning, bool badge, IdOf id_of, Unread unread, Insert insert) {
+  std::vector<std::string>& order = list.shown_order[tab];
+  if (returning) shown = InOrder(std::move(shown), order, id_of);
+  order.clear();
+  for (Entry* e : shown) order.push_back(id_of(e));
   if (shown.empty()) return;
   if (remembered.empty()) remembered = id_of(shown.back());
   std::optional<std::size_t> chosen;
-  if (opening && badge) {
+  if (returning || !opening) {
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      if (id_of(shown[i]) == remembered) chosen = i;
+  } else if (badge) {
     for (std::size_t i = shown.size(); i-- > 0;)
       if (unread(shown[i])) {
         chosen = i;
         break;
       }
-  } else if (!opening) {
-    for (std::size_t i = 0; i < shown.size(); ++i)
-      if (id_of(shown[i]) == remembered) chosen = i;
   }
   if (!chosen) {
     chosen = shown.size() - 1;
@@ -317,7 +332,7 @@ void FillRows(CMailBasicMainPrefab& list, const std::vector<Entry*>& shown, std:
 
 }  // namespace
 
-void CMailBasicMainPrefab::RefreshTitleList(int type, bool opening) {
+void CMailBasicMainPrefab::RefreshTitleList(int type, bool opening, bool returning) {
   lb_desc->text = g_fnStringFormat("mail_not_select");
   ClearRows();
   CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
@@ -326,23 +341,24 @@ void CMailBasicMainPrefab::RefreshTitleList(int type, bool opening) {
   for (CMailMsg* mail : box->GetMailListByType(type))
     if (type == kFavored || !mail->IsFavored()) shown.push_back(mail);
   const bool badge = MailCorner(type, nullptr, nullptr) != ECorner::None;
-  FillRows(*this, shown, select_mail_id[type], opening, badge, [](CMailMsg* m) { return m->GetMailId(); },
-           [](CMailMsg* m) { return !m->IsRead(); }, [&](CMailMsg* m, bool selected) {
+  FillRows(*this, type, std::move(shown), select_mail_id[type], opening, returning, badge,
+           [](CMailMsg* m) { return m->GetMailId(); }, [](CMailMsg* m) { return !m->IsRead(); },
+           [&](CMailMsg* m, bool selected) {
              InsertScrollListNode<CMailTitleItemPrefab>(scl_mail_title, 0, 0, box_manager.get(), m, type, selected,
                                                         nullptr);
            });
 }
 
-void CMailBasicMainPrefab::RefreshPersonMailTitleList(bool opening) {
+void CMailBasicMainPrefab::RefreshPersonMailTitleList(bool opening, bool returning) {
   lb_desc->text = g_fnStringFormat("mail_not_select");
   ClearRows();
   CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   if (!box) return;
-  const std::vector<CPersonMailMsgListData*> shown = box->GetPersonMailList();
   std::string remembered = select_person_id.value_or("");
   const bool badge = MailCorner(kPerson, nullptr, nullptr) != ECorner::None;
-  FillRows(*this, shown, remembered, opening, badge, [](CPersonMailMsgListData* c) { return c->GetRoleId(); },
-           [](CPersonMailMsgListData* c) { return !c->IsRead(); }, [&](CPersonMailMsgListData* c, bool selected) {
+  FillRows(*this, kPerson, box->GetPersonMailList(), remembered, opening, returning, badge,
+           [](CPersonMailMsgListData* c) { return c->GetRoleId(); }, [](CPersonMailMsgListData* c) { return !c->IsRead(); },
+           [&](CPersonMailMsgListData* c, bool selected) {
              InsertScrollListNode<CMailTitleItemPrefab>(scl_mail_title, 0, 0, box_manager.get(), nullptr, kPerson,
                                                         selected, c);
            });

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/login_res/common/uibase/prefab_gui.h"
 #include "game/login_res/common/uibase/radio_box.h"
@@ -78,8 +79,11 @@ class CMailBasicMainPrefab : public CPrefabGui {
   PREFAB_SCENE_PIECE(CMailBasicMainPrefab, "/gui/mail_main.gui")
   ~CMailBasicMainPrefab() override;
 
-  void RefreshTitleList(int mail_type, bool opening = false);
-  void RefreshPersonMailTitleList(bool opening = false);
+  // opening: the last unread entry is selected while the tab shows a badge, else the last one.
+  // returning (to a window that was covered): the remembered entry, with the rows in the order
+  // they had.
+  void RefreshTitleList(int mail_type, bool opening = false, bool returning = false);
+  void RefreshPersonMailTitleList(bool opening = false, bool returning = false);
   void ResfreshScl(std::optional<EMailBatchType> batch = std::nullopt);
   void SetSelectMailId(const std::string& mail_id, int mail_type) { select_mail_id[mail_type] = mail_id; }
   void SetSelectPersonId(const std::string& role_id) { select_person_id = role_id; }
@@ -89,6 +93,8 @@ class CMailBasicMainPrefab : public CPrefabGui {
   std::unique_ptr<CGameRadioBoxManager> box_manager = std::make_unique<CGameRadioBoxManager>();
   std::map<int, std::string> select_mail_id;
   std::optional<std::string> select_person_id;
+  // The ids of each tab's rows as its last fill ordered them (role ids on the person tab).
+  std::map<int, std::vector<std::string>> shown_order;
 
  private:
   void ClearRows();

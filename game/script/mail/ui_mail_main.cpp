@@ -125,7 +125,9 @@ void CMailMainUI::OnOpen() {
   tab_sel = chosen;
   cur_type = kTabs[chosen - 1].kind;
   if (before != chosen) mail_bg->SelOneTab(ValueKey(chosen));
+  opening_ = true;
   Init();
+  opening_ = false;
 }
 
 void CMailMainUI::OnTab(int tab) {
@@ -141,7 +143,8 @@ void CMailMainUI::VirtualShow() {
   ProcessCorner();
   ShowFrame();
   mail_bg->SelOneTab(ValueKey(tab_sel));
-  OpenCurType();
+  // Shown again over the screens it was covered by, it comes back as it was left.
+  OpenCurType(!opening_);
 }
 
 void CMailMainUI::VirtualHide() {
@@ -150,15 +153,15 @@ void CMailMainUI::VirtualHide() {
   if (CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail)) box->ClearBatchMailIdArr();
 }
 
-void CMailMainUI::OpenCurType() {
+void CMailMainUI::OpenCurType(bool returning) {
   mail_bg->SetTitle(g_fnStringFormat(kTabs[tab_sel - 1].title_key));
   CMailMsgMgr* box = game_client::Find(&CGameClient::mgr_mail);
   mail_frame->Visible(true, true);
   if (cur_type == kPerson) {
     if (box) box->SetIsPerson();
-    mail_frame->RefreshPersonMailTitleList(true);
+    mail_frame->RefreshPersonMailTitleList(true, returning);
   } else {
-    mail_frame->RefreshTitleList(cur_type, true);
+    mail_frame->RefreshTitleList(cur_type, true, returning);
   }
   mail_bg->SetTabCorner(ValueKey(tab_sel), false);
 }

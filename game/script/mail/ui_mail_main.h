@@ -36,13 +36,16 @@ class CMailMainUI final : public CFramedScreen {
   CPrefabGui* VirtualFindPrefab(std::string_view name) override;
 
  private:
-  void OpenCurType();
+  // returning: the list keeps its rows' order and selection from before the window was covered.
+  void OpenCurType(bool returning = false);
   void CloseCurType();
   void ProcessCorner();
   void OnTab(int tab);
   void OnMailSelected(int bucket, const std::string& mail_id, const std::string& role_id);
   void RebuildList();
   void DropView();
+
+  bool opening_ = false;  // shown by its open event, not restored
 };
 
 SCREEN_MODULE(ui_mail_main)

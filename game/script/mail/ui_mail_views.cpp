@@ -73,6 +73,13 @@ void CMailSystemPrefab::RefreshAll() {
   const bool choice = mail_data->IsNeedChoice();
   btn_get->visible = lb_get->visible = mail_data->IsHaveReward() && !choice;
   btn_yes->visible = lb_yes->visible = btn_no->visible = lb_no->visible = choice;
+  // An answered choice says what it was answered with where its buttons stood.
+  const bool answered = mail_data->IsChoiceMail() && !choice;
+  lb_answered->visible = answered;
+  if (answered)
+    lb_answered->text = g_fnStringFormat(mail_data->choice_result == static_cast<int>(EChoiceMailType::Yes)
+                                             ? "mail_choice_answered_yes"
+                                             : "mail_choice_answered_no");
   const bool claimable = mail_data->IsCanGetReward() && !choice;
   btn_get->grey = !claimable;
   lb_get->background = claimable ? engine::Color{240 / 255.0, 218 / 255.0, 60 / 255.0, 1}

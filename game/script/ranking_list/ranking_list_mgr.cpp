@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "game/launch_res/common/engine_access.h"
-#include "game/login_res/common/figure_range.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/decimal.h"
 #include "game/script/game_client_access.h"
@@ -15,19 +14,6 @@ namespace game {
 
 using game_client::Client;
 using game_client::Player;
-
-namespace {
-
-// A rank row's development, kills and power, of a listed unit or of the own line of the reply.
-template <class Row>
-bool RowInRange(const Row& row) {
-  static constexpr std::string_view kWhere = "CRankingListMgr::HandleRequestRankingList";
-  return g_fnFigureInRange(kWhere, Row::kName, "Dev", msgproto::NumberOf(row.Dev).value_or(0), figure::kPoints) &&
-         g_fnFigureInRange(kWhere, Row::kName, "Kill", msgproto::NumberOf(row.Kill).value_or(0), figure::kCount) &&
-         g_fnFigureInRange(kWhere, Row::kName, "Power", msgproto::NumberOf(row.Power).value_or(0), figure::kPower);
-}
-
-}  // namespace
 
 CRankingListEntry::CRankingListEntry(const CProtoRankUnit& unit)
     : id(unit.Id.value_or("0")),
@@ -63,9 +49,6 @@ void CRankingListMgr::ClearRankingList() {
 void CRankingListMgr::HandleRequestRankingList(const CProtoS2CRankRefreshResp* reply, int) {
   if (!reply) return;
   if (!check_(reply->Result.value_or(static_cast<int32_t>(ERankingListErr::PlayerErr)))) return;
-  if (!RowInRange(*reply) || !std::all_of(reply->RankUnit.begin(), reply->RankUnit.end(),
-                                          [](const CProtoRankUnit& unit) { return RowInRange(unit); }))
-    return;
   ClearRankingList();
   const int32_t type = reply->Type.value_or(0);
   if (type >= 1 && type <= 3) {

@@ -319,18 +319,6 @@ PopupTextFn g_fnGetPopupCallback_GetCollectProgress(std::shared_ptr<CSandtablePl
 
 // ---- The frame ----
 
-double g_fnPopupListLayout(engine::Control* list) {
-  engine::ScrollList* rows = list ? list->list() : nullptr;
-  if (!rows) return 0;
-  double height = 0;
-  for (int i = 0; i < rows->Count(); ++i) {
-    engine::ListItem* row = rows->Get(i);
-    row->SetPosition(row->x(), height);
-    height += row->height();
-  }
-  return height;
-}
-
 CSandtablePopupPrefab::CSandtablePopupPrefab(std::string_view type_name, engine::Scene* scene)
     : CPrefabGui(type_name) {
   Load(scene, kLayout, std::string(type_name));
@@ -373,13 +361,10 @@ void CSandtablePopupPrefab::Update() {
   RefreshScrollList(scl_title);
   RefreshScrollList(scl_middle);
   RefreshScrollList(scl_bottom);
-  g_fnPopupListLayout(scl_title);
-  g_fnPopupListLayout(scl_middle);
 }
 
 void CSandtablePopupPrefab::Resize() {
-  g_fnPopupListLayout(scl_title);
-  const double h = g_fnPopupListLayout(scl_middle);
+  const double h = scl_middle->list()->ContentHeight();
   scl_middle->width = middle_width;
   scl_middle->height = h;
   scl_bottom->x = bottom_x;

@@ -282,9 +282,6 @@ class CSandtablePopupPrefab : public CPrefabGui {
   void VirtualHided() override;
 };
 
-// The height of a list's rows stacked in order; each row is placed under the one before.
-double g_fnPopupListLayout(engine::Control* list);
-
 namespace sandtable_popup {
 // The module load: registers the row classes with their templates.
 void Init();

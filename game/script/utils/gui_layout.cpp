@@ -1,5 +1,6 @@
 #include "game/script/utils/gui_layout.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "game/launch_res/common/engine_access.h"
@@ -124,6 +125,20 @@ GuiScreenRect g_fnGetControlScreenRect(const engine::Control& c) {
   const double ly = c.y + c.height * c.center_y * (1 - c.scale_y);
   return {outer.x + (row->x() + lx) * sx, outer.y + (row->y() - offset + ly) * sy, c.width * sx * c.scale_x,
           c.height * sy * c.scale_y};
+}
+
+std::optional<GuiScreenRect> g_fnGetControlShownRect(const engine::Control& c) {
+  GuiScreenRect r = g_fnGetControlScreenRect(c);
+  for (const engine::Control* at = &c;;) {
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    const auto* row = dynamic_cast<const engine::ListItem*>(&at->owner());
+    if (!row) return r;
+    at = &row->list_control();
+    const GuiScreenRect list = g_fnGetControlScreenRect(*at);
+    const double x1 = std::max(r.x, list.x), y1 = std::max(r.y, list.y);
+    const double x2 = std::min(r.x + r.width, list.x + list.width), y2 = std::min(r.y + r.height, list.y + list.height);
+    r = {x1, y1, x2 - x1, y2 - y1};
+  }
 }
 
 void CMenuPanelSizes::Read(CPrefabGui& panel, engine::Control* scl, engine::Control* bg1, engine::Control* bg2) {

@@ -50,5 +50,8 @@ GuiScreenRect g_fnGetGuiControlScreenRect(const engine::Control& control, const 
 // The same for a control of a layout or of a list's row, at any depth: a row lies at its place in
 // its list, less the list's scroll offset. A control of neither keeps its own rectangle.
 GuiScreenRect g_fnGetControlScreenRect(const engine::Control& control);
+// The part of that rectangle the lists holding the control show, each its rows only within its
+// own rectangle; none when nothing of it shows (or it has no size).
+std::optional<GuiScreenRect> g_fnGetControlShownRect(const engine::Control& control);
 
 }  // namespace game

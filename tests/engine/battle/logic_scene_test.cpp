@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -439,6 +441,61 @@ TEST_F(Scene, DetectorsReportOneEnteredAndOneLeftPerCrossing) {
   EXPECT_THAT(log, ElementsAre("host:in:" + w, "host:in:" + t, "host:in:" + w, "host:out:" + w,
                                "host:out:" + w, "host:out:" + t, "host:in:" + w, "host:in:" + t,
                                "host:in:" + w, "host:out:" + w, "host:out:" + w, "host:out:" + t));
+}
+
+// A team stands where its soldiers still standing stand about (each one's position less its place
+// in the formation): a six-soldier formation ordered onto a point enters a small circle around it
+// once its place is there, and so does what is left of it after the soldiers nearest its place have
+// fallen, though none of those left ever comes within the circle itself.
+TEST_F(Scene, ATeamIsInRangeWhereItsSoldiersStillStandingStandAbout) {
+  const Handle host = scene.CreatePlain();
+  Listen(host, "host");
+  TeamSetup setup = NewTeam(6, 240, 720, 1);
+  setup.formation.kind = FormationKind::Rectangle;
+  setup.formation.direction = static_cast<int>(FormationDirection::Left);
+  setup.formation.grid_interval = 10;  // 240 units between places
+  const Handle full = scene.CreateTeam(setup);
+  setup.y = 1680;
+  const Handle rest = scene.CreateTeam(setup);
+  for (Handle team : {full, rest}) {
+    for (Handle a : scene.FindTeam(team)->actors) scene.FindActor(a)->action = ActionState::Nothing;
+    scene.Born(team);
+  }
+  // The rest keeps its two soldiers farthest from its place: 240 across and 240 and 340 away.
+  for (Handle a : std::vector<Handle>(scene.FindTeam(rest)->actors))
+    if (scene.FindActor(a)->offset.y <= 0) scene.Kill(a);
+  DetectorSetup place;
+  place.kind = DetectorKind::TeamInRange;
+  place.radius = 100;
+  place.camp = 1;
+  place.relations = kCampAlly;
+  place.x = 700;
+  place.y = 720;
+  ASSERT_GT(scene.AddTrigger(host, place, true), 0);
+  place.y = 1680;
+  ASSERT_GT(scene.AddTrigger(host, place, true), 0);
+  scene.SetTick(true);
+  Run(1);
+  const std::vector<std::string> none;
+  EXPECT_EQ(log, none) << "both places far off";
+  scene.TeamMoveTo(full, 700, 720);
+  scene.TeamMoveTo(rest, 700, 1680);
+  const auto nearest = [&](Handle team, double x, double y) {
+    double best = 1e18;
+    for (Handle a : scene.FindTeam(team)->actors) {
+      const Actor* actor = scene.FindActor(a);
+      if (actor && !actor->dead) best = std::min(best, std::hypot(actor->x - x, actor->y - y));
+    }
+    return best;
+  };
+  double closest_of_rest = 1e18;
+  for (int frame = 0; frame < 600; ++frame) {
+    Run(1);
+    closest_of_rest = std::min(closest_of_rest, nearest(rest, 700, 1680));
+  }
+  EXPECT_THAT(log, UnorderedElementsAre("host:in:" + std::to_string(full), "host:in:" + std::to_string(rest)));
+  EXPECT_GT(closest_of_rest, 200) << "no soldier of the rest came near the point";
+  EXPECT_LT(nearest(full, 700, 720), 1) << "the full team's middle soldier stands on it";
 }
 
 TEST_F(Scene, GridDetectorReportsCellsThatFailItsTest) {

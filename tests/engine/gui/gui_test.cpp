@@ -83,6 +83,8 @@ TEST_F(GuiModelTest, LayoutFileFaultsAreOneLineAndNoLayout) {
   const Bad bad[] = {
       {"<layout><control id=\"1\" kind=\"label\" align=\"up\"/></layout>", "unknown alignment"},
       {"<layout><control id=\"1\" kind=\"label\"><template/></control></layout>", "no scroll list"},
+      {"<layout><control id=\"1\" kind=\"label\" direction=\"vertical\"/></layout>", "a direction but is no scroll list"},
+      {"<layout><control id=\"1\" kind=\"scroll_list\" direction=\"across\"/></layout>", "unknown direction"},
       {"<layout><control id=\"1\" kind=\"scroll_list\"><template number=\"x\"/></control></layout>",
        "numeric number"},
       {"<layout><control id=\"1\" kind=\"scroll_list\"><template/><template number=\"0\"/></control></layout>",
@@ -203,6 +205,63 @@ TEST_F(GuiModelTest, ScrollListRowsComeFromTemplatesAndMoveAsAsked) {
   EXPECT_THAT(RowTexts(), ElementsAre("first", "row"));
   list.Clear();
   EXPECT_EQ(list.Count(), 0);
+}
+
+// A layout stands where its file places it on the design screen; a row where its list stands
+// it, whatever its template says: one after another, a vertical list's side by side while they
+// fit its width, a horizontal list's in one line, and a row of no size takes no room.
+TEST_F(GuiModelTest, LayoutsStandAtTheirPlaceAndListsStandTheirRows) {
+  assets_.Write("/gui/placed.gui",
+                "<layout x=\"30\" y=\"40\" width=\"400\" height=\"300\">"
+                "<control id=\"1\" kind=\"scroll_list\" width=\"100\" height=\"50\">"
+                "  <template number=\"0\" x=\"7\" y=\"9\" width=\"40\" height=\"10\"/>"
+                "  <template number=\"1\" width=\"100\" height=\"20\"/>"
+                "</control>"
+                "<control id=\"2\" kind=\"scroll_list\" direction=\"horizontal\" width=\"100\" height=\"50\">"
+                "  <template number=\"0\" width=\"40\" height=\"10\"/>"
+                "  <template number=\"1\" width=\"100\" height=\"20\"/>"
+                "</control>"
+                "</layout>");
+  engine::Layout* placed = scene_->LoadLayout("/gui/placed.gui", "placed");
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->x(), 30);
+  EXPECT_EQ(placed->y(), 40);
+  EXPECT_EQ(layout_->x(), 0) << "a file without a place stands at the corner";
+  using Places = std::vector<std::pair<double, double>>;
+  const auto places = [](const engine::ScrollList& list) {
+    Places out;
+    for (int i = 0; i < list.Count(); ++i) out.emplace_back(list.Get(i)->x(), list.Get(i)->y());
+    return out;
+  };
+  engine::ScrollList& down = *placed->Find(1)->list();
+  engine::ScrollList& across = *placed->Find(2)->list();
+  EXPECT_EQ(down.direction(), engine::ListDirection::Vertical);
+  EXPECT_EQ(across.direction(), engine::ListDirection::Horizontal);
+  for (engine::ScrollList* list : {&down, &across})
+    for (int t : {0, 0, 1, 0, 0, 0}) list->Insert(list->Count(), t);
+  EXPECT_EQ(places(down), (Places{{0, 0}, {40, 0}, {0, 10}, {0, 30}, {40, 30}, {0, 40}}));
+  EXPECT_EQ(places(across), (Places{{0, 0}, {40, 0}, {80, 0}, {180, 0}, {220, 0}, {260, 0}}));
+  EXPECT_EQ(down.ContentHeight(), 50);
+  EXPECT_EQ(across.ContentHeight(), 20);
+
+  // A row collapsed to no width takes no room, and grows back into its place.
+  down.Get(2)->SetSize(0, 20);
+  across.Get(2)->SetSize(0, 20);
+  EXPECT_EQ(places(down), (Places{{0, 0}, {40, 0}, {80, 0}, {0, 10}, {40, 10}, {0, 20}}));
+  EXPECT_EQ(places(across), (Places{{0, 0}, {40, 0}, {80, 0}, {80, 0}, {120, 0}, {160, 0}}));
+  EXPECT_EQ(down.ContentHeight(), 30);
+  down.Get(2)->SetSize(100, 20);
+  EXPECT_EQ(places(down), (Places{{0, 0}, {40, 0}, {0, 10}, {0, 30}, {40, 30}, {0, 40}}));
+  // The rows close up when one goes and follow a new order.
+  EXPECT_TRUE(down.Remove(2));
+  EXPECT_EQ(places(down), (Places{{0, 0}, {40, 0}, {0, 10}, {40, 10}, {0, 20}}));
+  const engine::ListItem* first = down.Get(0);
+  EXPECT_TRUE(down.Rearrange({1, 2, 3, 4, 0}));
+  EXPECT_EQ(places(down), (Places{{0, 0}, {40, 0}, {0, 10}, {40, 10}, {0, 20}}));
+  EXPECT_EQ(down.IndexOf(first), 4);
+  EXPECT_EQ(first->y(), 20);
+  down.Clear();
+  EXPECT_EQ(down.ContentHeight(), 0);
 }
 
 // Rows come and go in any order: every live one is found by its handle, a removed one never,

@@ -190,6 +190,43 @@ TEST_F(RunnerFixture, AnActionsBackEventMayNameTheActionItself) {
   EXPECT_TRUE(eng.guide().IsFinished(10));
 }
 
+// An action's done conditions end it as soon as they all hold, whether or not its own end has
+// come: at once after its call when they hold as it comes up, else when they come to hold while
+// it waits. Its own end still ends it on its own.
+TEST_F(RunnerFixture, AnActionEndsOnceItsDoneConditionsHoldWhateverItsUntil) {
+  ASSERT_TRUE(eng.guide().LoadText(R"(<guides>
+    <guide id="10" start="OPEN_DOOR">
+      <action fn="say" until="TALK_DONE"><text>knock</text><done_if fn="door_open"/></action>
+      <action fn="say" until="TALK_DONE"><text>enter</text><done_if fn="door_open"/><done_if fn="is_two"><int>3</int></done_if></action>
+      <action fn="say" until="TALK_DONE"><text>sit</text><done_if fn="door_open"/></action>
+      <action fn="say" until="TALK_DONE"><text>stay</text></action>
+    </guide>
+  </guides>)", "done.xml"));
+  ASSERT_TRUE(eng.guide().LoadState("0"));
+  eng.guide().Prepare();
+  door_open = true;
+  eng.events().Raise(600);
+  // The first is called and done at once; the second waits, as one of its conditions fails.
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"say knock", "say enter"}));
+  EXPECT_EQ(GuideEvents(), (std::vector<std::string>{"7:10", "8:0", "9:0", "8:1"}));
+  door_open = false;
+  eng.events().Raise(601);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 2) << "its own end";
+  eng.Advance(0.1);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 2);
+  door_open = true;
+  eng.Advance(0.1);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 3) << "done while it waits";
+  eng.Advance(0.1);
+  EXPECT_EQ(eng.guide().CurrentActionIndex(), 3) << "an action without them waits for its end";
+  EXPECT_EQ(calls, (std::vector<std::string>{"say knock", "say enter", "say sit", "say stay"}));
+  EXPECT_FALSE(eng.guide().LoadText(
+      R"(<guides><guide id="3"><action fn="say"><text>a</text><done_if fn="say"><text>b</text></done_if></action></guide></guides>)",
+      "bad.xml"));
+  EXPECT_NE(eng.console().Lines().back().find("guide 3: say is not a condition"), std::string::npos);
+}
+
 // A guide's end event, while the guide runs, ends the action it waits at and the guide, which
 // counts as passed: its followers may start. Outside the guide the event does nothing.
 TEST_F(RunnerFixture, AGuideEndedByItsEndEventCountsAsPassed) {

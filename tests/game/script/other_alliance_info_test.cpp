@@ -7,6 +7,7 @@
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/game_event.h"
 #include "support/cache_client.h"
+#include "support/out_of_range.h"
 
 namespace {
 
@@ -117,9 +118,9 @@ TEST_F(AllianceCacheTest, AFigureBelowZeroIsRefusedAndLeavesTheEntryAsItWas) {
     const char* power;
     const char* line;  // none: taken
   } cases[] = {
-      {-1, "800", "CProtoBatchAllianceBase.MemberNum -1 is out of range (0..); refused"},
-      {30, "-1", "CProtoBatchAllianceBase.AtkPower -1 is out of range (0..); refused"},
-      {30, "-9223372036854775808", "CProtoBatchAllianceBase.AtkPower -9223372036854775808 is out of range (0..); refused"},
+      {-1, "800", "CProtoBatchAllianceBase.MemberNum -1 is out of range (0..)"},
+      {30, "-1", "CProtoBatchAllianceBase.AtkPower -1 is out of range (0..)"},
+      {30, "-9223372036854775808", "CProtoBatchAllianceBase.AtkPower -9223372036854775808 is out of range (0..)"},
       {0, "0", nullptr},
   };
   for (const auto& c : cases) {
@@ -136,7 +137,8 @@ TEST_F(AllianceCacheTest, AFigureBelowZeroIsRefusedAndLeavesTheEntryAsItWas) {
       EXPECT_EQ(e->GetAtkPower(), 0);
       continue;
     }
-    EXPECT_TRUE(eng_.console().Has(std::string("COtherAllianceBase::SetDataFromMsg: ") + c.line));
+    EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CQueryBatchAllianceBaseResp>(
+        MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, c.line)));
     EXPECT_EQ(e->GetAllianceName(), "Wolves");
     EXPECT_EQ(e->GetMemberNum(), 30);
     EXPECT_EQ(e->GetAtkPower(), 800);

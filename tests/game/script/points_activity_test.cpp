@@ -10,6 +10,7 @@
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/points_activity.h"
+#include "support/out_of_range.h"
 #include "support/player_in_game.h"
 
 namespace {
@@ -218,9 +219,10 @@ TEST_F(PointsActivities, IncompleteRecordsAreRefusedAndLeaveTheActivitiesAsTheyW
               Contains(::testing::HasSubstr("CPointsActivityManager::HandleRefresh refuses the incomplete")));
 }
 
-// Phases past their thresholds or below 1, ranks below 1 (the other rank of a row below 0), points
-// below zero and reward counts outside 0 .. 999,999,999,999 are refused with a line naming the
-// record and the field; the activity keeps what it showed. The figures at the edge are taken.
+// Phases past their thresholds or below 1, ranks below 1, a band whose last rank is above its
+// first, points below zero and reward counts outside 0 .. 999,999,999,999 are refused with a line
+// naming the record and the field; the activity keeps what it showed. The figures at the edge are
+// taken.
 TEST_F(PointsActivities, FiguresOutOfRangeAreRefusedAndTheActivityStays) {
   Enter({Times(kEvent, kNow, kNow + 3600)});
   InfoArrives({Info(kEvent, 101, 350, {100, 300, 600})});
@@ -247,23 +249,23 @@ TEST_F(PointsActivities, FiguresOutOfRangeAreRefusedAndTheActivityStays) {
     CProtoS2CActivityInfo info;
     const char* line;  // none: taken
   } cases[] = {
-      {"a phase below 1", phase_low, "CProtoActivityPhase.Phase -1 is out of range (1..2); refused"},
-      {"a phase past the thresholds", phase_past, "CProtoActivityPhase.Phase 3 is out of range (1..2); refused"},
-      {"a count below zero", counted("-1"), "CProtoAbstractItem.Num -1 is out of range (0..999999999999); refused"},
+      {"a phase below 1", phase_low, "CProtoActivityPhase.Phase -1 is out of range (1..)"},
+      {"a phase past the thresholds", phase_past, "CProtoActivityPhase.Phase 3 is out of range (1..2)"},
+      {"a count below zero", counted("-1"), "CProtoAbstractItem.Num -1 is out of range (0..999999999999)"},
       {"the largest count", counted("999999999999"), nullptr},
       {"a count past the largest", counted("1000000000000"),
-       "CProtoAbstractItem.Num 1000000000000 is out of range (0..999999999999); refused"},
+       "CProtoAbstractItem.Num 1000000000000 is out of range (0..999999999999)"},
       {"the largest count of 64 bits", counted("9223372036854775807"),
-       "CProtoAbstractItem.Num 9223372036854775807 is out of range (0..999999999999); refused"},
-      {"a rank below 1", ranked(-1, 2147483647), "CProtoActivityRankingPlayer.Rank -1 is out of range (1..); refused"},
-      {"the other rank below 0", ranked(5, -4), "CProtoActivityRankingPlayer.LastRank -4 is out of range (0..); refused"},
+       "CProtoAbstractItem.Num 9223372036854775807 is out of range (0..999999999999)"},
+      {"a rank below 1", ranked(-1, 2147483647), "CProtoActivityRankingPlayer.Rank -1 is out of range (1..)"},
+      {"the other rank below 1", ranked(5, -4), "CProtoActivityRankingPlayer.LastRank -4 is out of range (1..)"},
+      {"a band that ends above its start", ranked(5, 4), "CProtoActivityRankingPlayer.LastRank 4 is below Rank 5"},
+      {"a band of one rank", ranked(5, 5), nullptr},
       {"no points", Info(kEvent, 102, 0, {10, 20}), nullptr},
-      {"points below zero", Info(kEvent, 102, -1, {10, 20}),
-       "CProtoS2CActivityInfo.Points -1 is out of range (0..); refused"},
+      {"points below zero", Info(kEvent, 102, -1, {10, 20}), "CProtoS2CActivityInfo.Points -1 is out of range (0..)"},
       {"the fewest points of 32 bits", Info(kEvent, 102, INT32_MIN, {10, 20}),
-       "CProtoS2CActivityInfo.Points -2147483648 is out of range (0..); refused"},
-      {"a row's points below zero", ranked(1, 1, -1),
-       "CProtoActivityRankingPlayer.Points -1 is out of range (0..); refused"},
+       "CProtoS2CActivityInfo.Points -2147483648 is out of range (0..)"},
+      {"a row's points below zero", ranked(1, 1, -1), "CProtoActivityRankingPlayer.Points -1 is out of range (0..)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -271,12 +273,13 @@ TEST_F(PointsActivities, FiguresOutOfRangeAreRefusedAndTheActivityStays) {
     eng_.console().Clear();
     InfoArrives({c.info});
     if (c.line) {
-      EXPECT_TRUE(eng_.console().Has(std::string("CPointsActivity::TakeInfo: ") + c.line));
+      EXPECT_TRUE(eng_.console().Has(
+          test_support::OutOfRangeLine<CProtoS2CActivityRefreshResp>(MSGID::S2C_ACTIVITY_REFRESH_RESP, c.line)));
       EXPECT_EQ(Activity(kEvent).activity_group_id, 101);
       EXPECT_EQ(Activity(kEvent).GetPhaseList().size(), 3u);
       EXPECT_EQ(Activity(kEvent).info.Points.value_or(0), 350);
     } else {
-      EXPECT_THAT(eng_.console().Lines(), Not(Contains(HasSubstr("refused"))));
+      EXPECT_THAT(eng_.console().Lines(), Not(Contains(HasSubstr("out-of-range"))));
       EXPECT_EQ(Activity(kEvent).activity_group_id, 102);
     }
   }
@@ -292,8 +295,9 @@ TEST_F(PointsActivities, APointChangeBelowZeroIsRefusedAndThePointsStay) {
     Arrive(MSGID::S2C_ACTIVITY_POINT_CHANGE, points);
     EXPECT_EQ(Activity(kEvent).info.Points.value_or(0), 350) << pushed;
     EXPECT_EQ(RaisedCount(EVTID::POINTSACT_POINTS_REFRESH), 0) << pushed;
-    EXPECT_TRUE(eng_.console().Has("CPointsActivityManager::HandlePointChange: CProtoS2CActivityPointChange.Points " +
-                                   std::to_string(pushed) + " is out of range (0..); refused"));
+    EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CActivityPointChange>(
+        MSGID::S2C_ACTIVITY_POINT_CHANGE,
+        "CProtoS2CActivityPointChange.Points " + std::to_string(pushed) + " is out of range (0..)")));
   }
   points.Points = 0;
   Arrive(MSGID::S2C_ACTIVITY_POINT_CHANGE, points);
@@ -341,7 +345,8 @@ TEST_F(PointsActivities, ARankingComesBackSortedToTheLatestCallbackOfItsActivity
   reply.ActivityRank[1].Score = "-1";
   Arrive(MSGID::S2C_ACTIVITY_GET_RANK_RESP, reply);
   EXPECT_THAT(first, ElementsAre(IsEmpty()));
-  EXPECT_TRUE(eng_.console().Has("CPointsActivityManager::HandleRank: CProtoActivityRank.Score -1 is out of range (0..); refused"));
+  EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CActivityGetRankResp>(
+      MSGID::S2C_ACTIVITY_GET_RANK_RESP, "CProtoActivityRank.Score -1 is out of range (0..)")));
 }
 
 TEST_F(PointsActivities, TheVariantGivesNameIconTypeAndRateAndTheFortressTextTakesTheTermPoints) {
@@ -365,8 +370,8 @@ TEST_F(PointsActivities, TheVariantGivesNameIconTypeAndRateAndTheFortressTextTak
   term.Val = -1;
   Arrive(MSGID::S2C_GET_FORTRESS_POINT_PARAM_RESP, term);
   EXPECT_EQ(fort.term_points, 0) << "term points below zero are refused";
-  EXPECT_TRUE(eng_.console().Has(
-      "CPointsActivityManager::HandleTermPoints: CProtoS2CGetFortressPointParamResp.Val -1 is out of range (0..); refused"));
+  EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CGetFortressPointParamResp>(
+      MSGID::S2C_GET_FORTRESS_POINT_PARAM_RESP, "CProtoS2CGetFortressPointParamResp.Val -1 is out of range (0..)")));
 }
 
 }  // namespace

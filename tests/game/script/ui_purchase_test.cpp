@@ -187,9 +187,12 @@ TEST_F(PurchaseUITest, AVipLevelUpMovesTheOpenVipPageToTheLevelAfterTheNewOne) {
   EXPECT_EQ(VipPage().lb_level->text, "3");
   Raise(EVTID::PURCHASE_OPEN, engine::Args(0));
   EXPECT_TRUE(Window().purchase_page->GetVisible()) << "the page buttons switch pages on the open window";
+  EXPECT_FALSE(VipPage().GetVisible()) << "in place of the other, whose buttons would lie under it";
   EXPECT_EQ(Window().current_page, EPurchaseUIPage::Purchase);
   Touch(Window().purchase_page->btn_vip);
   EXPECT_EQ(Window().current_page, EPurchaseUIPage::VIP);
+  EXPECT_TRUE(VipPage().GetVisible());
+  EXPECT_FALSE(Window().purchase_page->GetVisible());
 }
 
 }  // namespace

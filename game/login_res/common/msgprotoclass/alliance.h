@@ -4,6 +4,11 @@
 #include "game/login_res/common/msgprotoclass/record.h"
 #include "game/login_res/common/msgprotoclass/base.h"
 
+namespace game::msgproto::range {
+// The members of an alliance, up to its cap (g_alliance_member_max_num).
+inline constexpr FieldRange kAllianceMembers{0, 50};
+}  // namespace game::msgproto::range
+
 // Sent as C2S_CREATE_ALLIANCE.
 #define MSGPROTO_FIELDS_CProtoC2SCreateAlliance(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Name, STR) \
@@ -24,11 +29,11 @@
   FIELD(FlagId, N32) \
   FIELD(LangId, N32) \
   FIELD(Name, STR) \
-  FIELD(Atk, N64) \
-  FIELD(DevelopmentVal, N64) \
-  FIELD(MemberNum, N32) \
+  FIELD(Atk, N64, range::kPower) \
+  FIELD(DevelopmentVal, N64, range::kPoints) \
+  FIELD(MemberNum, N32, range::kAllianceMembers) \
   FIELD(JoinType, N32) \
-  FIELD(GiftExp, N64)
+  FIELD(GiftExp, N64, range::kPoints)
 
 // Sent as C2S_GET_RECOMMEND_ALLIANCE_LIST.
 #define MSGPROTO_FIELDS_CProtoC2SGetRecommendAllianceList(FIELD, SECRET, LIST, RECORD, LOCAL) \
@@ -55,8 +60,8 @@
   FIELD(ChairmanRoleId, U64) \
   FIELD(Intro, STR) \
   FIELD(ReqType, N32) \
-  FIELD(ReqVal, N32) \
-  FIELD(ApplyNum, N32) \
+  FIELD(ReqVal, N32, range::kPoints) \
+  FIELD(ApplyNum, N32, range::kCount) \
   FIELD(OperatorPosition, N32)
 
 // Sent as C2S_QUERY_ALLIANCE_DETAIL.
@@ -127,10 +132,10 @@
   FIELD(Name, STR) \
   FIELD(FlagId, N32) \
   FIELD(LangueId, N32) \
-  FIELD(MemberNum, N32) \
-  FIELD(DevelopVal, N64) \
-  FIELD(AtkPower, N64) \
-  FIELD(KillVal, N64)
+  FIELD(MemberNum, N32, range::kCount) \
+  FIELD(DevelopVal, N64, range::kPoints) \
+  FIELD(AtkPower, N64, range::kPower) \
+  FIELD(KillVal, N64, range::kCount)
 
 // Sent as C2S_QUERY_BATCH_ALLIANCE_BASE.
 #define MSGPROTO_FIELDS_CProtoC2SQueryBatchAllianceBase(FIELD, SECRET, LIST, RECORD, LOCAL) \

@@ -13,7 +13,7 @@
 #define MSGPROTO_FIELDS_CProtoRewardData(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Type, N32) \
   FIELD(SubType, N32) \
-  FIELD(Count, N32)
+  FIELD(Count, N32, range::kCount)
 
 #define MSGPROTO_FIELDS_CProtoFestReward(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(StageId, N32) \
@@ -21,14 +21,14 @@
 
 #define MSGPROTO_FIELDS_CProtoFestPlayer(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(RoleId, U64) \
-  FIELD(Points, N32) \
+  FIELD(Points, N32, range::kPoints) \
   FIELD(HasCompleted, N32)
 
 #define MSGPROTO_FIELDS_CProtoFestCurTask(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(TaskIndex, N32) \
   FIELD(TaskId, N32) \
   FIELD(OverTime, U32) \
-  FIELD(Progress, N64)
+  FIELD(Progress, N64, range::kCount)
 
 // Sent as C2S_GET_FEST_BASE_INFO.
 #define MSGPROTO_FIELDS_CProtoC2SGetFestBaseInfo(FIELD, SECRET, LIST, RECORD, LOCAL)
@@ -37,14 +37,14 @@
 #define MSGPROTO_FIELDS_CProtoS2CGetFestBaseInfoResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
   FIELD(OpenTime, U32) \
-  FIELD(CurTimeStage, N32) \
+  FIELD(CurTimeStage, N32, range::kBetween<0, 4>) \
   FIELD(NextTaskRefreshTime, U32) \
-  FIELD(MyPoints, N32) \
-  FIELD(MyCompleteNum, N32) \
-  FIELD(MyAbortNum, N32) \
-  FIELD(JoinNumber, N32) \
-  FIELD(TotalPoints, N64) \
-  FIELD(MaxRewardStage, N32) \
+  FIELD(MyPoints, N32, range::kPoints) \
+  FIELD(MyCompleteNum, N32, range::kCount) \
+  FIELD(MyAbortNum, N32, range::kCount) \
+  FIELD(JoinNumber, N32, range::kCount) \
+  FIELD(TotalPoints, N64, range::kPoints) \
+  FIELD(MaxRewardStage, N32, range::kCount) \
   LIST(FestTask, CProtoFestTask) \
   RECORD(FestCurTask, CProtoFestCurTask)
 
@@ -98,17 +98,17 @@
 // Arrives as S2C_FINISH_FEST_TASK_RESP.
 #define MSGPROTO_FIELDS_CProtoS2CFinishFestTaskResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
-  FIELD(CurTimeStage, N32) \
-  FIELD(MyPoints, N32) \
-  FIELD(MyCompleteNum, N32) \
-  FIELD(JoinNumber, N32) \
-  FIELD(TotalPoints, N64) \
+  FIELD(CurTimeStage, N32, range::kBetween<0, 4>) \
+  FIELD(MyPoints, N32, range::kPoints) \
+  FIELD(MyCompleteNum, N32, range::kCount) \
+  FIELD(JoinNumber, N32, range::kCount) \
+  FIELD(TotalPoints, N64, range::kPoints) \
   LIST(FestTask, CProtoFestTask)
 
 // Arrives as S2C_SYN_FEST_BASE_INFO.
 #define MSGPROTO_FIELDS_CProtoS2CSynFestBaseInfo(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(OpenTime, U32) \
-  FIELD(CurTimeStage, N32) \
+  FIELD(CurTimeStage, N32, range::kBetween<0, 4>) \
   FIELD(ImmediatelyRequest, N8)
 
 // Arrives as S2C_SYN_FEST_TASK_LIST.

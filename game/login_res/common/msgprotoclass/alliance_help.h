@@ -20,7 +20,7 @@
   FIELD(AssistType, N32) \
   FIELD(Tid, N32) \
   FIELD(Pram, N32) \
-  FIELD(Progress, N32) \
+  FIELD(Progress, N32, range::kCount) \
   LIST(AssistRole, CProtoMessageU64)
 
 // Arrives as S2C_ALLIANCE_SYN_ASSISTS.
@@ -39,7 +39,7 @@
 #define MSGPROTO_FIELDS_CProtoS2CAllianceAssistResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
   FIELD(SelfAssistGold, N32) \
-  FIELD(SelfConstributeVal, N64) \
+  FIELD(SelfConstributeVal, N64, range::kPoints) \
   RECORD(AllianceAssistList, CProtoAllianceAssistList)
 
 // Sent as C2S_ALLIANCE_GET_ASSIST_LIST.
@@ -49,7 +49,7 @@
 #define MSGPROTO_FIELDS_CProtoS2CGetAllianceAssistListResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
   FIELD(SelfAssistGold, N32) \
-  FIELD(SelfConstributeVal, N64) \
+  FIELD(SelfConstributeVal, N64, range::kPoints) \
   RECORD(AllianceAssistList, CProtoAllianceAssistList)
 
 // Arrives as S2C_ALLIANCE_ASSISTED_SUCCESS.
@@ -70,7 +70,7 @@
   FIELD(Idx, N32) \
   FIELD(Type, N32) \
   FIELD(SubType, N32) \
-  FIELD(Count, N32) \
+  FIELD(Count, N32, range::kCount) \
   FIELD(GrantTime, U32) \
   FIELD(GiftId, N32)
 
@@ -83,7 +83,7 @@
 
 // Arrives as S2C_UPDATE_ALLIANCE_GIFT_EXP.
 #define MSGPROTO_FIELDS_CProtoS2CUpdateAllianceGiftExp(FIELD, SECRET, LIST, RECORD, LOCAL) \
-  FIELD(ExpVal, N32)
+  FIELD(ExpVal, N32, range::kPoints)
 
 // Sent as C2S_PICK_ALLIANCE_GIFT.
 #define MSGPROTO_FIELDS_CProtoC2SPickAllianceGift(FIELD, SECRET, LIST, RECORD, LOCAL) \
@@ -100,7 +100,7 @@
 // Arrives as S2C_GET_ALLIANCE_GIFT_INFO_RESP.
 #define MSGPROTO_FIELDS_CProtoS2CGetAllianceGiftInfoResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
-  FIELD(ExpVal, N32) \
+  FIELD(ExpVal, N32, range::kPoints) \
   FIELD(AllianceCreateTime, U32)
 
 // Arrives as S2C_SYN_GRANT_ALLIANCE_GIFT.

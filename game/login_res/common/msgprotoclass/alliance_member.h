@@ -67,10 +67,10 @@
   FIELD(Position, N32) \
   FIELD(TeamId, U64) \
   FIELD(Online, N32) \
-  FIELD(DeveVal, N64) \
-  FIELD(KillEnemy, N64) \
-  FIELD(PowerVal, N64) \
-  FIELD(ConstributeVal, N64)
+  FIELD(DeveVal, N64, range::kPoints) \
+  FIELD(KillEnemy, N64, range::kCount) \
+  FIELD(PowerVal, N64, range::kPower) \
+  FIELD(ConstributeVal, N64, range::kPoints)
 
 #define MSGPROTO_FIELDS_CProtoAllianceTeam(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(TeamId, U64) \

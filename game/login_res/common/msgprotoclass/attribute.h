@@ -7,10 +7,10 @@
   FIELD(Name, STR) \
   FIELD(BindName, N32) \
   FIELD(FaceId, N32) \
-  FIELD(Level, N32) \
-  FIELD(Exp, N32) \
-  FIELD(VipLevel, N32) \
-  FIELD(VipExp, N32) \
+  FIELD(Level, N32, range::kLevel) \
+  FIELD(Exp, N32, range::kPoints) \
+  FIELD(VipLevel, N32, range::kLevel) \
+  FIELD(VipExp, N32, range::kPoints) \
   FIELD(VipActive, N8) \
   FIELD(DiamondBuy, N64) \
   FIELD(DiamondSys, N64) \
@@ -24,18 +24,18 @@
   FIELD(Res1TimeOffset, N32) \
   FIELD(Res2TimeOffset, N32) \
   FIELD(Res3TimeOffset, N32) \
-  FIELD(TiliVal, N32) \
+  FIELD(TiliVal, N32, range::kCount) \
   FIELD(TiliInc, N32) \
   FIELD(TiliTimeOffset, N32) \
   FIELD(Reserve, N32) \
   FIELD(ReserveInc, N32) \
   FIELD(ReserveTimeOffset, N32) \
-  FIELD(DevelopmentVal, N64) \
-  FIELD(KillEnemyCount, N64) \
-  FIELD(PowerVal, N64) \
+  FIELD(DevelopmentVal, N64, range::kPoints) \
+  FIELD(KillEnemyCount, N64, range::kCount) \
+  FIELD(PowerVal, N64, range::kPower) \
   FIELD(WorldX, N32) \
   FIELD(WorldY, N32) \
-  FIELD(BuyTiliTimes, N32) \
+  FIELD(BuyTiliTimes, N32, range::kCount) \
   FIELD(TotalRechargeMoney, N64) \
   FIELD(LastDaySeq, N32)
 
@@ -54,12 +54,12 @@
 #define MSGPROTO_FIELDS_CProtoArmyHero(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(HeroTid, N32) \
   FIELD(SoldierTid, N32) \
-  FIELD(SoldierNum, N32)
+  FIELD(SoldierNum, N32, range::kCount)
 
 #define MSGPROTO_FIELDS_CProtoArmyData(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(ArmyId, N32) \
   LIST(ArmyHero, CProtoArmyHero) \
-  FIELD(ArmyPowerVal, N64) \
+  FIELD(ArmyPowerVal, N64, range::kPower) \
   FIELD(AutoSupply, N8) \
   LIST(ArmyAttr, CProtoArmyAttr)
 
@@ -70,13 +70,13 @@
 
 #define MSGPROTO_FIELDS_CProtoFullArmyHero(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(HeroTid, N32) \
-  FIELD(HeroLevel, N32) \
+  FIELD(HeroLevel, N32, range::kLevel) \
   FIELD(HeroQuality, N32) \
-  FIELD(HeroStrengthenLv, N32) \
+  FIELD(HeroStrengthenLv, N32, range::kLevel) \
   FIELD(HeroStrExp, N32) \
   FIELD(SoldierTid, N32) \
-  FIELD(SoldierNum, N32) \
-  FIELD(MaxSoldierNum, N32)
+  FIELD(SoldierNum, N32, range::kCount) \
+  FIELD(MaxSoldierNum, N32, range::kCount)
 
 #define MSGPROTO_RECORDS_ATTRIBUTE(X) \
   X(CProtoAttribute) \

@@ -30,12 +30,12 @@
 #define MSGPROTO_FIELDS_CProtoBattleSoldier(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(HeroTid, N32) \
   FIELD(ActorId, N32) \
-  FIELD(ActorNum, N32) \
+  FIELD(ActorNum, N32, range::kCount) \
   RECORD(BattleAttr, CProtoBattleAttr) \
   FIELD(SkillId, N32) \
   FIELD(X, N32) \
   FIELD(Y, N32) \
-  FIELD(PowerValParam, N64) \
+  FIELD(PowerValParam, N64, range::kPower) \
   LIST(MessageN32, CProtoMessageN32) \
   LIST(SoldierPos, CProtoSoldierPos) \
   LOCAL(PlayerId, std::string) \

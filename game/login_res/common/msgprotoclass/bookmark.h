@@ -31,7 +31,7 @@
   FIELD(AllianceIcon, N32) \
   FIELD(AllianceName, STR) \
   FIELD(CollectionTime, U32) \
-  FIELD(TopStatus, N32) \
+  FIELD(TopStatus, N32, range::kFlag) \
   FIELD(TopTime, U32) \
   RECORD(CoordinateCollectionArt, CProtoCoordinateCollectionArt)
 

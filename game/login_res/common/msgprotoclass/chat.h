@@ -34,7 +34,7 @@
   FIELD(FaceId, N32) \
   FIELD(RoleName, STR) \
   FIELD(BindName, U8) \
-  FIELD(VipLevel, N32) \
+  FIELD(VipLevel, N32, range::kLevel) \
   FIELD(AllianceIcon, N32) \
   FIELD(Time, U32) \
   FIELD(Content, STR) \

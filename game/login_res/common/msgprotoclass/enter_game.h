@@ -66,11 +66,11 @@
   LIST(FriendApplyInfo, CProtoFriendApplyInfo) \
   RECORD(TaskList, CProtoTaskList) \
   LIST(AllianceRelationData, CProtoAllianceRelationData) \
-  FIELD(AllianceRelationMaxNum, N32) \
+  FIELD(AllianceRelationMaxNum, N32, range::kCount) \
   RECORD(AllianceCornerList, CProtoAllianceCornerList) \
   RECORD(PlayerBuffList, CProtoPlayerBuffList) \
   RECORD(AllianceGiftList, CProtoAllianceGiftList) \
-  FIELD(FortressStatus, N32) \
+  FIELD(FortressStatus, N32, range::kFlag) \
   RECORD(FortressMoveData, CProtoFortressMoveData) \
   LIST(CoordinateInfo, CProtoCoordinateInfo) \
   LIST(RoleHatred, CProtoRoleHatred) \

@@ -15,7 +15,7 @@
 #define MSGPROTO_FIELDS_CProtoFortressMoveData(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(JoinCd, U32) \
   FIELD(MoveCd, U32) \
-  FIELD(JoinTimes, N32)
+  FIELD(JoinTimes, N32, range::kCount)
 
 // Arrives as S2C_SYN_FORTRESS_MOVE_DATA.
 #define MSGPROTO_FIELDS_CProtoS2CSynPlayerFortressMoveData(FIELD, SECRET, LIST, RECORD, LOCAL) \
@@ -23,7 +23,7 @@
 
 // Arrives as S2C_FORTRESS_STATUS_NOTIFY.
 #define MSGPROTO_FIELDS_CProtoS2CFortressStatusNotify(FIELD, SECRET, LIST, RECORD, LOCAL) \
-  FIELD(Status, N32)
+  FIELD(Status, N32, range::kFlag)
 
 // Sent as C2S_CHECK_FORTRESS.
 #define MSGPROTO_FIELDS_CProtoC2SCheckFortress(FIELD, SECRET, LIST, RECORD, LOCAL) \
@@ -40,7 +40,7 @@
 
 #define MSGPROTO_FIELDS_CProtoFortressRankInfo(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(AllianceId, U64) \
-  FIELD(Score, N32) \
+  FIELD(Score, N32, range::kPoints) \
   FIELD(RiseTime, U32) \
   FIELD(DeclineTime, U32)
 
@@ -50,7 +50,7 @@
 
 // Arrives as S2C_FORTRESS_RANK_RESP.
 #define MSGPROTO_FIELDS_CProtoS2CFortressRankResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
-  FIELD(Status, N32) \
+  FIELD(Status, N32, range::kBetween<0, 2>) \
   FIELD(EndTime, U32) \
   LIST(FortressRankInfo, CProtoFortressRankInfo)
 
@@ -65,8 +65,8 @@
 
 #define MSGPROTO_FIELDS_CProtoFortressBattleRankInfo(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(RoleId, U64) \
-  FIELD(Rank, N32) \
-  FIELD(Score, N32)
+  FIELD(Rank, N32, range::kRankOrNone) \
+  FIELD(Score, N32, range::kPoints)
 
 // Sent as C2S_FORTRESS_BATTLE_RANK.
 #define MSGPROTO_FIELDS_CProtoC2SFortressBattleRank(FIELD, SECRET, LIST, RECORD, LOCAL)
@@ -89,8 +89,8 @@
 
 #define MSGPROTO_FIELDS_CProtoFortressAppointTitleInfo(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(RoleId, U64) \
-  FIELD(Score, N32) \
-  FIELD(Rank, N32)
+  FIELD(Score, N32, range::kPoints) \
+  FIELD(Rank, N32, range::kRankOrNone)
 
 // Sent as C2S_FORTRESS_APPOINT_TITLE_LIST.
 #define MSGPROTO_FIELDS_CProtoC2SFortressAppointTitleList(FIELD, SECRET, LIST, RECORD, LOCAL)

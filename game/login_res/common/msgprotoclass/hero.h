@@ -7,10 +7,10 @@
 
 #define MSGPROTO_FIELDS_CProtoHeroBaseData(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(HeroId, N32) \
-  FIELD(Level, N32) \
-  FIELD(Exp, N32) \
+  FIELD(Level, N32, range::kLevel) \
+  FIELD(Exp, N32, range::kPoints) \
   FIELD(Quality, N32) \
-  FIELD(StrengthenLv, N32) \
+  FIELD(StrengthenLv, N32, range::kLevel) \
   LIST(HeroStrengthenItem, CProtoMessageN32) \
   LIST(SoldierPos, CProtoSoldierPos)
 
@@ -62,8 +62,8 @@
 #define MSGPROTO_FIELDS_CProtoS2CHeroUseExpItemResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
   FIELD(HeroId, N32) \
-  FIELD(HeroLv, N32) \
-  FIELD(HeroExp, N32)
+  FIELD(HeroLv, N32, range::kLevel) \
+  FIELD(HeroExp, N32, range::kPoints)
 
 // Sent as C2S_EDIT_SOLDIER_POS.
 #define MSGPROTO_FIELDS_CProtoC2SEditSoldierPos(FIELD, SECRET, LIST, RECORD, LOCAL) \

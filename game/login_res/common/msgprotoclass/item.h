@@ -5,7 +5,7 @@
 #define MSGPROTO_FIELDS_CProtoAbstractItem(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Type, N32) \
   FIELD(TableID, N32) \
-  FIELD(Num, N64) \
+  FIELD(Num, N64, range::kRewardCount) \
   FIELD(IsHero2Item, N8) \
   FIELD(Parm1, N32) \
   FIELD(Parm2, N32) \
@@ -32,7 +32,7 @@
 // Arrives as LOGIC_2_CLIENT_SELL_ITEM_RESP.
 #define MSGPROTO_FIELDS_CProtoLogic2ClientSellItemResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(TableID, N32) \
-  FIELD(StackNum, N32) \
+  FIELD(StackNum, N32, range::kCount) \
   FIELD(Result, N32)
 
 // Sent as C2S_ITEM_USE.

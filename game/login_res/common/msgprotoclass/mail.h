@@ -19,7 +19,7 @@
   FIELD(IsRead, N8) \
   FIELD(Favored, N8) \
   FIELD(NeedConfirm, N8) \
-  FIELD(ExcuteTimes, N8) \
+  FIELD(ExcuteTimes, N8, range::kFlag) \
   FIELD(ChoiceResult, N8) \
   RECORD(AbstractItemArray, CProtoAbstractItemArray) \
   FIELD(ContentText, STR) \

@@ -131,7 +131,7 @@
 
 // Arrives as S2C_NOTIFY_AFTER_RECHARGE.
 #define MSGPROTO_FIELDS_CProtoS2CNotifyAfterRecharge(FIELD, SECRET, LIST, RECORD, LOCAL) \
-  FIELD(AddContributeVal, N32)
+  FIELD(AddContributeVal, N32, range::kPoints)
 
 #define MSGPROTO_RECORDS_PAYMENT(X) \
   X(CProtoRechargeActivityInfo) \

@@ -11,7 +11,7 @@
 // Arrives as S2C_RECEIVE_VIP_REWARD_RESP.
 #define MSGPROTO_FIELDS_CProtoS2CReceiveVipRewardResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
-  FIELD(VipLv, N8)
+  FIELD(VipLv, N8, range::kLevel)
 
 // Arrives as S2C_ADD_ROLE_HATRED.
 #define MSGPROTO_FIELDS_CProtoRoleHatred(FIELD, SECRET, LIST, RECORD, LOCAL) \
@@ -26,18 +26,18 @@
 #define MSGPROTO_FIELDS_CProtoS2CQuerryRoleListInfoResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(RoleID, U64) \
   FIELD(RoleName, STR) \
-  FIELD(VipLevel, N32) \
+  FIELD(VipLevel, N32, range::kLevel) \
   FIELD(BindName, N32) \
   FIELD(IsOnline, N8) \
   FIELD(AllianceID, U64) \
   FIELD(AlliancePosition, N8) \
   FIELD(FaceId, N32) \
-  FIELD(KillEnemyCount, N64) \
-  FIELD(DevelopmentVal, N64) \
-  FIELD(PowerVal, N64) \
+  FIELD(KillEnemyCount, N64, range::kCount) \
+  FIELD(DevelopmentVal, N64, range::kPoints) \
+  FIELD(PowerVal, N64, range::kPower) \
   FIELD(LastOfflineTime, U32) \
   FIELD(SpotId, U64) \
-  FIELD(BaseLevel, N32) \
+  FIELD(BaseLevel, N32, range::kLevel) \
   FIELD(AllianceTeamID, U64)
 
 // Sent as C2S_QUERRY_PERSONAL_INFO.
@@ -51,13 +51,13 @@
   FIELD(BindName, N8) \
   FIELD(Intro, STR) \
   FIELD(FaceId, N32) \
-  FIELD(VipLevel, N32) \
+  FIELD(VipLevel, N32, range::kLevel) \
   FIELD(Days, N32) \
   FIELD(Online, N32) \
   FIELD(Friend, N32) \
-  FIELD(KillEnemyCount, N64) \
-  FIELD(DevelopmentVal, N64) \
-  FIELD(PowerVal, N64) \
+  FIELD(KillEnemyCount, N64, range::kCount) \
+  FIELD(DevelopmentVal, N64, range::kPoints) \
+  FIELD(PowerVal, N64, range::kPower) \
   FIELD(AllianceUid, U64)
 
 // Sent as C2S_PLAYER_CHANGE_NAME.
@@ -110,18 +110,18 @@
 
 #define MSGPROTO_FIELDS_CProtoRankUnit(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Id, U64) \
-  FIELD(Dev, N64) \
-  FIELD(Kill, N64) \
-  FIELD(Power, N64)
+  FIELD(Dev, N64, range::kPoints) \
+  FIELD(Kill, N64, range::kCount) \
+  FIELD(Power, N64, range::kPower)
 
 // Arrives as S2C_RANK_REFRESH_RESP.
 #define MSGPROTO_FIELDS_CProtoS2CRankRefreshResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
   FIELD(Type, N32) \
   LIST(RankUnit, CProtoRankUnit) \
-  FIELD(Dev, N64) \
-  FIELD(Kill, N64) \
-  FIELD(Power, N64)
+  FIELD(Dev, N64, range::kPoints) \
+  FIELD(Kill, N64, range::kCount) \
+  FIELD(Power, N64, range::kPower)
 
 // Sent as C2S_BUY_ITEM_FORM_SHOP.
 #define MSGPROTO_FIELDS_CProtoC2SBuyItemFromShop(FIELD, SECRET, LIST, RECORD, LOCAL) \
@@ -133,7 +133,7 @@
 #define MSGPROTO_FIELDS_CProtoS2CBuyItemFromShopResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
   FIELD(ItemTid, N32) \
-  FIELD(Count, N32)
+  FIELD(Count, N32, range::kCount)
 
 #define MSGPROTO_RECORDS_PROFILE(X) \
   X(CProtoC2SReceiveVipReward) \

@@ -25,7 +25,7 @@
 #define MSGPROTO_FIELDS_CProtoBonusItem(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(BonusType, N32) \
   FIELD(SubItemId, N32) \
-  FIELD(Num, N32)
+  FIELD(Num, N32, range::kCount)
 
 #define MSGPROTO_FIELDS_CProtoOnePveSweepReward(FIELD, SECRET, LIST, RECORD, LOCAL) \
   LIST(BonusItem, CProtoBonusItem)
@@ -39,7 +39,7 @@
 #define MSGPROTO_FIELDS_CProtoS2CPveSweepResp(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Result, N32) \
   FIELD(MissionId, N32) \
-  FIELD(Times, N32) \
+  FIELD(Times, N32, range::kCount) \
   LIST(OnePveSweepReward, CProtoOnePveSweepReward)
 
 // Sent as C2S_PVE_BATTLE_START.

@@ -2,6 +2,7 @@
 // of a rally's target, and rally updates.
 #pragma once
 #include "game/login_res/common/msgprotoclass/record.h"
+#include "game/login_res/common/msgprotoclass/record_check.h"
 #include "game/login_res/common/msgprotoclass/attribute.h"
 #include "game/login_res/common/msgprotoclass/mail.h"
 
@@ -48,12 +49,12 @@
   FIELD(StartTime, N32) \
   FIELD(EndTime, N32) \
   LIST(FullArmyHero, CProtoFullArmyHero) \
-  FIELD(PowerVal, N64)
+  FIELD(PowerVal, N64, range::kPower)
 
 #define MSGPROTO_FIELDS_CProtoRallyInfo(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(SeeType, N32) \
   FIELD(RallyId, U64) \
-  FIELD(Status, N32) \
+  FIELD(Status, N32, range::kBetween<1, 4>) \
   FIELD(RoleId, U64) \
   FIELD(FormX, N32) \
   FIELD(FormY, N32) \
@@ -63,9 +64,9 @@
   FIELD(ToY, N32) \
   FIELD(StartTime, N32) \
   FIELD(EndTime, N32) \
-  FIELD(LimitPower, N32) \
+  FIELD(LimitPower, N32, range::kPower) \
   LIST(RallyMarchInfo, CProtoRallyMarchInfo) \
-  FIELD(LimitCount, N32) \
+  FIELD(LimitCount, N32, range::kCount) \
   FIELD(SpyReport, N8) \
   FIELD(EarlyWarning, N8) \
   FIELD(Corner, N8) \
@@ -125,3 +126,8 @@
 namespace game {
 MSGPROTO_RECORDS_RALLY(MSGPROTO_DECLARE)
 }  // namespace game
+
+// A rally ends no sooner than it starts.
+MSGPROTO_RULE(CProtoRallyInfo, rec) {
+  return game::msgproto::NotBelow<game::CProtoRallyInfo>("EndTime", rec.EndTime, "StartTime", rec.StartTime);
+}

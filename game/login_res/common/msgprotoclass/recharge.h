@@ -4,7 +4,7 @@
 
 #define MSGPROTO_FIELDS_CProtoRechargeData(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Id, N32) \
-  FIELD(LimitCount, N32)
+  FIELD(LimitCount, N32, range::kCount)
 
 // Arrives as S2C_RECHARGE_DATA_SYN.
 #define MSGPROTO_FIELDS_CProtoS2CRechargeDataSyn(FIELD, SECRET, LIST, RECORD, LOCAL) \

@@ -1,5 +1,7 @@
 #include "game/login_res/common/msgprotoclass/record.h"
 
+#include "game/login_res/common/msgprotoclass/record_check.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/engine.h"
@@ -7,6 +9,14 @@
 #include "game/login_res/common/number_text.h"
 
 namespace game::msgproto {
+
+std::string RangeText(FieldRange range) {
+  return "(" + std::to_string(range.lo) + ".." + (range.hi == kNoMost ? std::string() : std::to_string(range.hi)) + ")";
+}
+
+std::string RangeBreakText(const RangeBreak& broken) {
+  return std::string(broken.record) + "." + std::string(broken.field) + " " + broken.value + " " + broken.why;
+}
 
 void FailUnsetValue() { g_fnDebugAssert(false, "record field read before it was set"); }
 
@@ -18,6 +28,8 @@ void ReportBadField(std::string_view record, std::string_view field, WireKind ki
 }
 
 namespace detail {
+
+std::string OutOfRangeWhy(FieldRange range) { return "is out of range " + RangeText(range); }
 
 void TextOut::Open(std::string_view type_name) {
   out_ += "{\n";

@@ -9,6 +9,8 @@
 // (one field a line, each line ended by a backslash), with these entries:
 //
 //   FIELD(Name, KIND)    a scalar of one of the eleven wire kinds
+//   FIELD(Name, KIND, RANGE) a whole number that the dispatcher refuses outside RANGE
+//                        (a FieldRange of field_range.h: range::kCount, range::kBetween<1, 4>)
 //   SECRET(Name, KIND)   a scalar that record text shows as hidden (tokens, session ids, answers)
 //   LIST(Name, CProtoX)  a list of CProtoX records, with the adder AddName()
 //   RECORD(Name, CProtoX) one nested CProtoX, inline on the wire
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "engine/net/stream.h"
+#include "game/login_res/common/msgprotoclass/field_range.h"
 #include "game/login_res/common/msgprotoclass/record_storage.h"
 
 namespace game::msgproto {
@@ -352,10 +355,11 @@ typename Scalar<K>::const_reference Scalar<K>::value() const {
   else return *v_ref();
 }
 
-// What a visitor learns of a field besides its value.
+// What a visitor learns of a field besides its value: its range when its declaration names one.
 struct FieldInfo {
   std::string_view name;
   bool secret = false;
+  const FieldRange* range = nullptr;
 };
 
 // A record class: what MSGPROTO_DECLARE makes.
@@ -363,6 +367,20 @@ template <class T>
 concept Record = requires {
   { T::kName } -> std::convertible_to<std::string_view>;
 };
+
+// A record's own check across its fields, which MSGPROTO_RULE (record_check.h) declares beside
+// the record: none unless declared.
+template <class Rec>
+struct RecordRule {
+  static constexpr bool kDeclared = false;
+};
+
+// Whether a record class has anything to check: a range of its own fields, its rule, or a nested
+// record that has. The dispatcher checks only these. Dep keeps a class's question of its nested
+// records unasked until it is asked itself, after every rule of its group is declared.
+template <class Rec, class Dep = void>
+inline constexpr bool kChecked =
+    Rec::kOwnRanges || RecordRule<Rec>::kDeclared || Rec::template kNestedChecked<Dep>;
 
 // Prints the call stack, then "<record> Write <field> type <TAG> error!! \t<held>".
 void ReportBadField(std::string_view record, std::string_view field, WireKind kind);
@@ -975,17 +993,20 @@ std::string RecordText(const Rec& rec) {
 
 }  // namespace game::msgproto
 
-// Expansions of a field list into a record class.
-#define MSGPROTO_MEMBER_SCALAR_(name, kind) ::game::msgproto::Scalar<::engine::WireKind::kind> name;
+// Expansions of a field list into a record class. A scalar's entry may end in its range.
+#define MSGPROTO_MEMBER_SCALAR_(name, kind, ...) ::game::msgproto::Scalar<::engine::WireKind::kind> name;
 #define MSGPROTO_MEMBER_LIST_(name, type) ::game::msgproto::List<type> name;
 #define MSGPROTO_MEMBER_RECORD_(name, type) type name;
 #define MSGPROTO_MEMBER_LOCAL_(name, type) type name{};
 #define MSGPROTO_ADDER_(name, type) \
   type& Add##name() { return name.emplace_back(); }
-#define MSGPROTO_SKIP_(name, x)
-#define MSGPROTO_VISIT_(name, x) &&v(::game::msgproto::FieldInfo{#name, false}, self.name)
+#define MSGPROTO_SKIP_(name, ...)
+#define MSGPROTO_VISIT_(name, x, ...) \
+  &&v(::game::msgproto::FieldInfo{#name, false __VA_OPT__(, &(__VA_ARGS__))}, self.name)
 #define MSGPROTO_VISIT_SECRET_(name, x) &&v(::game::msgproto::FieldInfo{#name, true}, self.name)
-#define MSGPROTO_MIN_WIRE_(name, x) +::game::msgproto::detail::kMinWireOf<decltype(name)>
+#define MSGPROTO_MIN_WIRE_(name, x, ...) +::game::msgproto::detail::kMinWireOf<decltype(name)>
+#define MSGPROTO_HAS_RANGE_(name, x, ...) __VA_OPT__(|| true)
+#define MSGPROTO_NESTED_CHECKED_(name, type) || ::game::msgproto::kChecked<type, Dep>
 
 // The class of one record. The adder's reference is valid until the list next changes.
 #define MSGPROTO_DECLARE(cls)                                                                      \
@@ -1001,6 +1022,14 @@ std::string RecordText(const Rec& rec) {
     static constexpr std::size_t kMinWireBytes =                                                   \
         0 MSGPROTO_FIELDS_##cls(MSGPROTO_MIN_WIRE_, MSGPROTO_MIN_WIRE_, MSGPROTO_MIN_WIRE_,         \
                                 MSGPROTO_MIN_WIRE_, MSGPROTO_SKIP_);                               \
+    /* Whether a field of its own names a range; kNestedChecked<>: whether a nested one is checked. */ \
+    static constexpr bool kOwnRanges =                                                             \
+        false MSGPROTO_FIELDS_##cls(MSGPROTO_HAS_RANGE_, MSGPROTO_SKIP_, MSGPROTO_SKIP_, MSGPROTO_SKIP_, \
+                                    MSGPROTO_SKIP_);                                               \
+    template <class Dep>                                                                           \
+    static constexpr bool kNestedChecked =                                                         \
+        false MSGPROTO_FIELDS_##cls(MSGPROTO_SKIP_, MSGPROTO_SKIP_, MSGPROTO_NESTED_CHECKED_,       \
+                                    MSGPROTO_NESTED_CHECKED_, MSGPROTO_SKIP_);                     \
     template <class V>                                                                             \
     bool Visit(V& v) {                                                                             \
       return VisitFields(*this, v);                                                                \

@@ -4,8 +4,8 @@
 
 #define MSGPROTO_FIELDS_CProtoTask(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(TaskID, N32) \
-  FIELD(Status, N32) \
-  FIELD(Progress, N32)
+  FIELD(Status, N32, range::kBetween<1, 3>) \
+  FIELD(Progress, N32, range::kCount)
 
 #define MSGPROTO_FIELDS_CProtoTaskList(FIELD, SECRET, LIST, RECORD, LOCAL) \
   LIST(Task, CProtoTask)
@@ -34,7 +34,7 @@
 #define MSGPROTO_FIELDS_CProtoDailyTask(FIELD, SECRET, LIST, RECORD, LOCAL) \
   FIELD(Id, N32) \
   FIELD(Tid, N32) \
-  FIELD(Status, N32) \
+  FIELD(Status, N32, range::kBetween<0, 3>) \
   FIELD(StartTime, U64)
 
 // Arrives as S2C_DAILY_TASK_SYN_LIST.

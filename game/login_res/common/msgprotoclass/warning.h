@@ -24,7 +24,7 @@
   FIELD(RoleId, U64) \
   FIELD(RoleName, STR) \
   FIELD(BindName, N32) \
-  FIELD(ArmyPowerVal, N64) \
+  FIELD(ArmyPowerVal, N64, range::kPower) \
   LIST(EarlyWarningHero, CProtoEarlyWarningHero)
 
 // Arrives as S2C_ADD_EARLY_WARNING.
@@ -46,7 +46,7 @@
   FIELD(Result, N32) \
   FIELD(Type, N32) \
   FIELD(Uid, U64) \
-  FIELD(Level, N32) \
+  FIELD(Level, N32, range::kLevel) \
   FIELD(X, N32) \
   FIELD(Y, N32) \
   LIST(EarlyWarningArmy, CProtoEarlyWarningArmy) \

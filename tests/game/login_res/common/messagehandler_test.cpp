@@ -226,6 +226,89 @@ TEST_F(MessageDispatchTest, AnOnIncompleteFunctionIsHandedTheFieldsReadSoFar) {
   EXPECT_EQ(game::HandlerName<&Owner::Cut>(), "Owner::Cut");
 }
 
+std::string Bytes(const auto& record) {
+  engine::StreamWriter w;
+  record.Write(w);
+  return w.bytes();
+}
+
+// A whole record with a figure outside its declared range reaches no handler: the dispatcher
+// names the message, the record and the figure, then the refusal, as of an incomplete one; a
+// refused reply that a wait delivered is told. At the edge it is taken.
+TEST_F(MessageDispatchTest, ARecordWithAFigureOutOfRangeIsRefusedAsAnIncompleteOneIs) {
+  RecordingHandler h;
+  std::vector<std::string> told;
+  h.SetAwaitedReplyRefused([&](int id) { told.push_back("refused " + std::to_string(id)); });
+  const int id = MSGID::S2C_QUERRY_PERSONAL_INFO_RESP;
+  std::vector<std::string> taken;
+  h.Reg<game::CProtoS2CQuerryPersonalInfoResp>(
+      id, "Friends::HandleInfo",
+      [&](const game::CProtoS2CQuerryPersonalInfoResp* rec, int) { taken.push_back(rec->PowerVal.value()); },
+      game::Refuse::Incomplete);
+  game::CProtoS2CQuerryPersonalInfoResp info;
+  info.RoleID = "2002";
+  info.RoleName = "Bea";
+  info.DevelopmentVal = "120";
+  info.PowerVal = "-5";
+  h.Wait(-1, id);
+  PushAndSettle(id, Bytes(info));
+  EXPECT_THAT(taken, IsEmpty());
+  EXPECT_TRUE(h.finished.empty());
+  EXPECT_TRUE(eng_.console().Has("Recv out-of-range record\t" + std::to_string(id) +
+                                 "\tS2C_QUERRY_PERSONAL_INFO_RESP\tCProtoS2CQuerryPersonalInfoResp"
+                                 "\tCProtoS2CQuerryPersonalInfoResp.PowerVal -5 is out of range (0..)"));
+  EXPECT_TRUE(eng_.console().Has("Friends::HandleInfo refuses the out-of-range CProtoS2CQuerryPersonalInfoResp of "
+                                 "S2C_QUERRY_PERSONAL_INFO_RESP: nothing changes"));
+  EXPECT_THAT(told, ElementsAre("refused " + std::to_string(id)));
+  info.PowerVal = "0";
+  h.Wait(-1, id);
+  Push(id, Bytes(info), [&] { return !taken.empty(); });
+  EXPECT_THAT(taken, ElementsAre("0"));
+  EXPECT_EQ(h.finished.size(), 1u);
+}
+
+// An on-incomplete function is handed what a read cut before the figure would have kept of the
+// top level: the scalars before the figure and before the first list, no list entry.
+TEST_F(MessageDispatchTest, AnOnIncompleteFunctionIsHandedTheLeadingFieldsOfARecordOutOfRange) {
+  CMessageHandler h;
+  std::vector<game::CProtoS2CQuerryPersonalInfoResp> cut;
+  const int info_id = MSGID::S2C_QUERRY_PERSONAL_INFO_RESP;
+  h.Reg<game::CProtoS2CQuerryPersonalInfoResp>(
+      info_id, "Friends::HandleInfo", [](const game::CProtoS2CQuerryPersonalInfoResp*, int) { FAIL(); },
+      [&](const game::CProtoS2CQuerryPersonalInfoResp* rec, int) { cut.push_back(*rec); }, true);
+  game::CProtoS2CQuerryPersonalInfoResp info;
+  info.RoleID = "2002";
+  info.RoleName = "Bea";
+  info.KillEnemyCount = "7";
+  info.PowerVal = "-5";
+  info.AllianceUid = "3001";
+  Push(info_id, Bytes(info), [&] { return !cut.empty(); });
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].RoleID.value(), "2002");
+  EXPECT_EQ(cut[0].RoleName.value(), "Bea");
+  EXPECT_EQ(cut[0].KillEnemyCount.value(), "7");
+  EXPECT_FALSE(cut[0].PowerVal.has_value());
+  EXPECT_FALSE(cut[0].AllianceUid.has_value()) << "what follows the figure goes too";
+
+  std::vector<game::CProtoS2CActivityGetRankResp> ranks;
+  const int rank_id = MSGID::S2C_ACTIVITY_GET_RANK_RESP;
+  h.Reg<game::CProtoS2CActivityGetRankResp>(
+      rank_id, "Ranks::Handle", [](const game::CProtoS2CActivityGetRankResp*, int) { FAIL(); },
+      [&](const game::CProtoS2CActivityGetRankResp* rec, int) { ranks.push_back(*rec); }, true);
+  game::CProtoS2CActivityGetRankResp rank;
+  rank.Result = 0;
+  rank.ID = 2001;
+  rank.ActivityRank.emplace_back().Score = "40";
+  rank.ActivityRank.emplace_back().Score = "-1";
+  Push(rank_id, Bytes(rank), [&] { return !ranks.empty(); });
+  ASSERT_EQ(ranks.size(), 1u);
+  EXPECT_EQ(ranks[0].ID.value(), 2001);
+  EXPECT_EQ(ranks[0].Result.value(), 0);
+  EXPECT_TRUE(ranks[0].ActivityRank.empty()) << "not even the entry before the figure";
+  EXPECT_FALSE(eng_.console().HasPart("refuses the out-of-range")) << "the function says what it does itself";
+  EXPECT_TRUE(eng_.console().HasPart("\tCProtoActivityRank.Score -1 is out of range (0..)"));
+}
+
 // What a dispatcher's owner has told follows a refused awaited reply and a masked wait that runs
 // out without a handler of its own; a push refused, an unmasked wait and a wait with its own
 // handler tell nothing.

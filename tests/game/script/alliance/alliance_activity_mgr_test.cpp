@@ -13,6 +13,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/points_activity.h"
+#include "support/out_of_range.h"
 #include "support/player_in_game.h"
 
 namespace {
@@ -161,9 +162,9 @@ TEST_F(AllianceFestival, PointsAndRewardCountsBelowZeroAreRefusedAndTheFestivalS
     const char* line;  // none: taken
   } infos[] = {
       {"the own points below zero", INT32_MIN, "450",
-       "CProtoS2CGetFestBaseInfoResp.MyPoints -2147483648 is out of range (0..); refused"},
+       "CProtoS2CGetFestBaseInfoResp.MyPoints -2147483648 is out of range (0..)"},
       {"the alliance's points below zero", 120, "-1",
-       "CProtoS2CGetFestBaseInfoResp.TotalPoints -1 is out of range (0..); refused"},
+       "CProtoS2CGetFestBaseInfoResp.TotalPoints -1 is out of range (0..)"},
       {"no points", 0, "0", nullptr},
   };
   for (const auto& c : infos) {
@@ -177,7 +178,8 @@ TEST_F(AllianceFestival, PointsAndRewardCountsBelowZeroAreRefusedAndTheFestivalS
       EXPECT_EQ(Mgr().GetMyPoint(), 0);
       continue;
     }
-    EXPECT_TRUE(eng_.console().Has(std::string("CAllianceActivityMgr::HandleBaseInfo: ") + c.line));
+    EXPECT_TRUE(eng_.console().Has(
+        test_support::OutOfRangeLine<CProtoS2CGetFestBaseInfoResp>(MSGID::S2C_GET_FEST_BASE_INFO_RESP, c.line)));
     EXPECT_EQ(Mgr().GetMyPoint(), 120);
     EXPECT_EQ(Mgr().GetTotalPoint(), 450);
     EXPECT_EQ(Mgr().GetTask().size(), 2u);
@@ -191,7 +193,8 @@ TEST_F(AllianceFestival, PointsAndRewardCountsBelowZeroAreRefusedAndTheFestivalS
   Arrive(MSGID::S2C_QUERY_FEST_RANK_RESP, rank);
   row.Points = -1;
   Arrive(MSGID::S2C_QUERY_FEST_RANK_RESP, rank);
-  EXPECT_TRUE(eng_.console().Has("CAllianceActivityMgr::HandleRank: CProtoFestPlayer.Points -1 is out of range (0..); refused"));
+  EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CQueryFestRankResp>(
+      MSGID::S2C_QUERY_FEST_RANK_RESP, "CProtoFestPlayer.Points -1 is out of range (0..)")));
   ASSERT_EQ(Mgr().GetRank().first.size(), 1u);
   EXPECT_EQ(Mgr().GetRank().first[0].point, 400);
 
@@ -203,8 +206,8 @@ TEST_F(AllianceFestival, PointsAndRewardCountsBelowZeroAreRefusedAndTheFestivalS
   ASSERT_EQ(Mgr().GetRewardList().size(), 1u) << "a count of none is taken";
   reward.FestReward.emplace_back().RewardData.emplace_back().Count = -1;
   Arrive(MSGID::S2C_QUERY_FEST_REWARD_RESP, reward);
-  EXPECT_TRUE(eng_.console().Has(
-      "CAllianceActivityMgr::HandleReward: CProtoRewardData.Count -1 is out of range (0..999999999999); refused"));
+  EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CQueryFestRewardResp>(
+      MSGID::S2C_QUERY_FEST_REWARD_RESP, "CProtoRewardData.Count -1 is out of range (0..)")));
   EXPECT_EQ(Mgr().GetRewardList().size(), 1u);
 }
 

@@ -232,8 +232,21 @@ TEST_F(AllianceMembers, TheMemberTabGroupsRowsFoldsTeamsAndOffersDetailsToOthers
   EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceTeamTitlePrefab_0/2"));
   EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/11")) << "the Chairman is not its Captain";
   EXPECT_TRUE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/10"));
-  EXPECT_TRUE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/103")) << "offline: the time since";
+  // Before the role cache knows the member: no name and no offline time counted from nothing.
+  EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/100"));
+  EXPECT_FALSE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/103"));
   EXPECT_TRUE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2002/102"));
+  CProtoS2CQuerryRoleListInfoResp role;
+  role.RoleID = "2003";
+  role.RoleName = "Dara";
+  role.BindName = 1;
+  role.LastOfflineTime = static_cast<uint32_t>(eng_.server_clock().Now() - 7200);
+  Arrive(MSGID::S2C_QUERY_ROLE_LIST_INFO_RESP, role);
+  eng_.Advance(0.1);
+  EXPECT_EQ(At(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/100")->text, "Dara");
+  EXPECT_TRUE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/100"));
+  ASSERT_TRUE(Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/103")) << "offline: the time since";
+  EXPECT_EQ(At(std::string(kMembers) + "CAllianceMemberItemPrefab_2003/103")->text, "2h ago");
 
   ASSERT_TRUE(ui_touch::Touch(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/10"));
   EXPECT_THAT(RowNames(kMembers, 2), ElementsAre("CAllianceMemberItemPrefab_1001", "CAllianceTeamTitlePrefab_11",

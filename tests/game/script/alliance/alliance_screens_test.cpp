@@ -20,6 +20,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "game/script/chat/translate_mgr.h"
+#include "support/out_of_range.h"
 #include "support/player_in_game.h"
 
 namespace {
@@ -210,11 +211,11 @@ TEST_F(AllianceScreens, AMemberCountOrPowerOutOfRangeIsRefusedAndThePageStays) {
     const char* power;
     const char* line;  // none: taken
   } cases[] = {
-      {-5, "0", "CProtoAllianceBaseData.MemberNum -5 is out of range (0..50); refused"},
-      {51, "0", "CProtoAllianceBaseData.MemberNum 51 is out of range (0..50); refused"},
+      {-5, "0", "CProtoAllianceBaseData.MemberNum -5 is out of range (0..50)"},
+      {51, "0", "CProtoAllianceBaseData.MemberNum 51 is out of range (0..50)"},
       {50, "0", nullptr},
-      {0, "-1", "CProtoAllianceBaseData.Atk -1 is out of range (0..); refused"},
-      {0, "-9223372036854775808", "CProtoAllianceBaseData.Atk -9223372036854775808 is out of range (0..); refused"},
+      {0, "-1", "CProtoAllianceBaseData.Atk -1 is out of range (0..)"},
+      {0, "-9223372036854775808", "CProtoAllianceBaseData.Atk -9223372036854775808 is out of range (0..)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.members) + " " + c.power);
@@ -234,7 +235,8 @@ TEST_F(AllianceScreens, AMemberCountOrPowerOutOfRangeIsRefusedAndThePageStays) {
       EXPECT_EQ(At(std::string(kInfo) + "100")->text, "Renamed");
       continue;
     }
-    EXPECT_TRUE(eng_.console().Has(std::string("CAllianceDataMgr::SetDataFromMsg: ") + c.line));
+    EXPECT_TRUE(eng_.console().Has(
+        test_support::OutOfRangeLine<CProtoS2CQueryAllianceDetailResp>(MSGID::S2C_QUERY_ALLIANCE_DETAIL_RESP, c.line)));
     EXPECT_EQ(At(std::string(kInfo) + "103")->text, "37/50");
     EXPECT_EQ(At(std::string(kInfo) + "106")->text, "9,999,999,999");
     EXPECT_EQ(At(std::string(kInfo) + "100")->text, "Iron Wolves");

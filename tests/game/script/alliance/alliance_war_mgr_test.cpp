@@ -15,6 +15,7 @@
 #include "game/script/mail/report/report_scout.h"
 #include "game/script/other_role_info.h"
 #include "game/script/sandtable/sandtable_player_mgr.h"
+#include "support/out_of_range.h"
 #include "support/rally_records.h"
 #include "support/world_map_road.h"
 
@@ -118,8 +119,8 @@ TEST_F(AllianceWar, PushesAddReplaceAndRemoveAndTheListReplyRefillsBothSides) {
   negative.LimitCount = -5;
   Notify(0, negative);
   EXPECT_FALSE(Entry("13")) << "a troop limit below zero is refused";
-  EXPECT_TRUE(eng_.console().Has(
-      "CAllianceWarMgr::CreateRallyEntry: CProtoRallyInfo.LimitCount -5 is out of range (0..); refused"));
+  EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CRallyNotify>(
+      MSGID::S2C_RALLY_NOTIFY, "CProtoRallyInfo.LimitCount -5 is out of range (0..)")));
   Notify(5, Rally("10", 1, "3001", "2005"));
   EXPECT_TRUE(Entry("10")) << "another update type changes nothing";
   EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_WAR_UPDATE), 1);
@@ -143,13 +144,13 @@ TEST_F(AllianceWar, ARallyFigureThatCannotBeTrueIsRefusedAndTheHeldRallyStays) {
   } cases[] = {
       {"no troops", 0, 100, 1700000000, 1700000100, nullptr},
       {"a troop limit below zero", -1, 100, 1700000000, 1700000100,
-       "CProtoRallyInfo.LimitCount -1 is out of range (0..); refused"},
+       "CProtoRallyInfo.LimitCount -1 is out of range (0..)"},
       {"no minimum power", 5, 0, 1700000000, 1700000100, nullptr},
       {"a minimum power below zero", 5, -1, 1700000000, 1700000100,
-       "CProtoRallyInfo.LimitPower -1 is out of range (0..); refused"},
+       "CProtoRallyInfo.LimitPower -1 is out of range (0..)"},
       {"an end at the start", 5, 100, 1700000000, 1700000000, nullptr},
       {"an end before the start", 5, 100, 1700000000, 1699999999,
-       "CProtoRallyInfo.EndTime 1699999999 is out of range (1700000000..); refused"},
+       "CProtoRallyInfo.EndTime 1699999999 is below StartTime 1700000000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -169,10 +170,25 @@ TEST_F(AllianceWar, ARallyFigureThatCannotBeTrueIsRefusedAndTheHeldRallyStays) {
       EXPECT_EQ(Entry("10")->end_time, c.end);
       continue;
     }
-    EXPECT_TRUE(eng_.console().Has(std::string("CAllianceWarMgr::CreateRallyEntry: ") + c.line));
+    EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CRallyNotify>(MSGID::S2C_RALLY_NOTIFY, c.line)));
     EXPECT_EQ(Entry("10")->limit_power, 100);
     EXPECT_EQ(Entry("10")->GetRallyTime(), held);
     EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_WAR_UPDATE), 0);
+  }
+  // A stage outside ERallyStatus is refused as well, and the held stage stays.
+  for (const int32_t status : {-1, 0, 1, 4, 5}) {
+    SCOPED_TRACE(status);
+    Notify(0, Rally("10", 1, "3001", "2005"));
+    const int held = Entry("10")->GetRallyStatus();
+    CProtoRallyInfo pushed = Rally("10", 1, "3001", "2005");
+    pushed.Status = status;
+    eng_.console().Clear();
+    Notify(0, pushed);
+    const bool taken = status >= 1 && status <= 4;
+    EXPECT_EQ(Entry("10")->GetRallyStatus(), taken ? status : held);
+    EXPECT_EQ(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CRallyNotify>(
+                  MSGID::S2C_RALLY_NOTIFY, "CProtoRallyInfo.Status " + std::to_string(status) + " is out of range (1..4)")),
+              !taken);
   }
 }
 

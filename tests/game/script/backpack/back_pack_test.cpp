@@ -111,10 +111,10 @@ TEST_F(BackPackTest, APushCutPartWayAppliesTheEntriesReadWhole) {
                   "CBackPack::MessageUpdateItem: the push is cut; the entries read whole are applied, the rest skipped"));
 }
 
-// A stack is never below zero: the enter fill skips such an entry, and a push that holds one
-// changes nothing, so that it cannot empty the bag. Zero is a stack: held at the fill, removed by
-// a push.
-TEST_F(BackPackTest, AStackBelowZeroIsRefusedWithALineAndTheStoreStays) {
+// The enter fill holds stacks of 0 and more and skips one below zero; a push's count is the new
+// total, and one of 0 or less removes a held item (with its event) and does nothing to one not
+// held, beside the other entries of the push.
+TEST_F(BackPackTest, TheFillSkipsAStackBelowZeroAndAPushOfZeroOrLessRemovesTheItem) {
   Pack().InitFromGameMessage(Inventory({{2001, -1}, {2002, 0}, {3001, 2}}));
   EXPECT_EQ(Pack().items().count(2001), 0u);
   EXPECT_EQ(Pack().items().count(2002), 1u);
@@ -122,19 +122,18 @@ TEST_F(BackPackTest, AStackBelowZeroIsRefusedWithALineAndTheStoreStays) {
   EXPECT_TRUE(eng_.console().Has(
       "CBackPack_InitFromGameMessage: CProtoInventory.StackNum -1 is out of range (0..); refused"));
 
-  Pack().InitFromGameMessage(Inventory({{2001, 3}, {3001, 2}}));
-  eng_.events().ClearHistory();
-  for (const int32_t stack : {-1, -4, INT32_MIN}) {
-    Push({{3001, 5}, {2001, stack}});
-    EXPECT_THAT(Updated(), IsEmpty()) << stack;
-    EXPECT_EQ(Pack().GetItemCountById(2001), 3) << stack;
-    EXPECT_EQ(Pack().GetItemCountById(3001), 2) << stack << ": nothing of the push is applied";
-    EXPECT_TRUE(eng_.console().Has("CBackPack::MessageUpdateItem: CProtoInventory.StackNum " + std::to_string(stack) +
-                                   " is out of range (0..); refused"));
+  for (const int32_t stack : {0, -1, -4, INT32_MIN}) {
+    SCOPED_TRACE(stack);
+    Pack().InitFromGameMessage(Inventory({{2001, 3}, {3001, 2}}));
+    eng_.events().ClearHistory();
+    eng_.console().Clear();
+    Push({{3001, 5}, {2001, stack}, {2002, stack}});
+    EXPECT_THAT(Updated(), ElementsAre(3001, 2001)) << "the item not held raises nothing";
+    EXPECT_EQ(Pack().items().count(2001), 0u);
+    EXPECT_EQ(Pack().items().count(2002), 0u);
+    EXPECT_EQ(Pack().GetItemCountById(3001), 5);
+    EXPECT_FALSE(eng_.console().HasPart("out of range"));
   }
-  Push({{2001, 0}});
-  EXPECT_THAT(Updated(), ElementsAre(2001));
-  EXPECT_EQ(Pack().items().count(2001), 0u);
 }
 
 TEST_F(BackPackTest, LookupsAndOrderedLists) {

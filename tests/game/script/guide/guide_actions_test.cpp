@@ -1,6 +1,7 @@
 // The tutorial's actions and manager duties over a loaded game: the input lock, the bottom bar
 // and control hiding under the tutorial, the nearest world-map objects, the mail completions of
-// the recommended tasks, the particle overlay and the supply condition's thresholds.
+// the recommended tasks, the particle overlay, the supply condition's thresholds and the timer
+// pause a guide holds.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,48 @@ TEST_F(GuideActions, TwoInputLocksAndOneUnlockLeaveNoWaitMask) {
   const auto calls = eng_.net().Calls();
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("OpenMask", 0) == 0; }),
             1);
+}
+
+// A pause of the engine's timers that a guide asks for is the guide's: it ends with the guide at
+// the latest, however the guide ends, and a guide that lets go of it itself leaves nothing held.
+TEST_F(GuideActions, ATimerPauseAGuideAskedForEndsWithTheGuide) {
+  const char* kXml = R"(<guides><guide id="7" start="PVE_MAIN_OPEN" end_on="BATTLE_SETTLE_RESULT">
+      <action fn="g_guideFuncPauseTimer"/>
+      <action until="GUIDE_TALK_CLOSE"/>
+      <action fn="g_guideFuncContinueTimer"/>
+      <action until="GUIDE_TALK_CLOSE"/>
+    </guide></guides>)";
+  struct Case {
+    const char* how;
+    std::function<void()> end;
+  } cases[] = {
+      {"its end event", [this] { Raise(EVTID::BATTLE_SETTLE_RESULT); }},
+      {"dropped", [this] { Do("clean up", [this] { eng_.guide().CleanUp(); }); }},
+      {"removed", [this] { Do("remove", [this] { eng_.guide().RemoveCurrent(); }); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Load(kXml);
+    Raise(EVTID::PVE_MAIN_OPEN);
+    ASSERT_EQ(eng_.guide().CurrentActionIndex(), 1);
+    EXPECT_TRUE(eng_.timers().paused());
+    eng_.Advance(0.5);
+    EXPECT_TRUE(eng_.timers().paused()) << "held while the guide runs";
+    c.end();
+    eng_.Advance(0.1);
+    EXPECT_FALSE(eng_.timers().paused());
+  }
+  // Let go of by its own step: the later end changes nothing, and a pause of no guide's stays.
+  Load(kXml);
+  Raise(EVTID::PVE_MAIN_OPEN);
+  Raise(EVTID::GUIDE_TALK_CLOSE);
+  ASSERT_EQ(eng_.guide().CurrentActionIndex(), 3);
+  EXPECT_FALSE(eng_.timers().paused());
+  Raise(EVTID::BATTLE_SETTLE_RESULT);
+  Do("pause", [] { g_guideFuncPauseTimer(); });
+  eng_.Advance(0.5);
+  EXPECT_TRUE(eng_.timers().paused());
+  Do("continue", [] { g_guideFuncContinueTimer(); });
 }
 
 TEST_F(GuideActions, UnderHideAllTheBottomBarOpensWithOnlyItsReleasedButtons) {

@@ -323,11 +323,13 @@ TEST_F(GuideTest, TheIndicatorLaysItsMasksAroundTheHighlightAndCatchesTapsOutsid
   ASSERT_NE(down, nullptr);
   CGuideMaskInfo of_task = CGuideMaskInfo::CreateByPath("CMainRightDownFunUI/CMainDownFunPrefab/task/0");
   const GuiScreenRect list = g_fnGetControlScreenRect(*down->scl_down);
-  EXPECT_EQ(std::make_pair(of_task.x, of_task.y), std::make_pair(list.x + task->x, list.y + task->y));
+  const engine::ControlContainer& row = task->owner();
+  EXPECT_GT(row.x(), 0) << "the task's row stands after others";
+  EXPECT_EQ(std::make_pair(of_task.x, of_task.y), std::make_pair(list.x + row.x() + task->x, list.y + row.y() + task->y));
   EXPECT_EQ(std::make_pair(of_task.w, of_task.h), std::make_pair(task->width, task->height));
   down->scl_down->list()->offset = 10;
   of_task.Update();
-  EXPECT_EQ(of_task.y, list.y + task->y - 10);
+  EXPECT_EQ(of_task.y, list.y + row.y() + task->y - 10);
   down->scl_down->list()->offset = 0;
   eng_.Call("end", [] { game::Raise(EVTID::GE_GUIDE_FINISH, 10); });
   EXPECT_FALSE(ui.IsShowing());

@@ -13,6 +13,7 @@
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
 #include "support/mail_record.h"
+#include "support/out_of_range.h"
 #include "support/world_map_road.h"
 
 namespace {
@@ -381,8 +382,8 @@ TEST_F(MailBox, AMailWithARewardCountThatCannotBeTrueIsLeftOut) {
     Push(rewarded(count));
     EXPECT_EQ(RaisedCount(EVTID::MAIL_LIST_CONTENT_UPDATE), 0);
     EXPECT_EQ(Box().GetOneMailDataByMailId("7")->GetItemArr().at(0).GetNum(), 999999999999);
-    EXPECT_TRUE(eng_.console().Has(std::string("CMailMsgMgr::File: CProtoAbstractItem.Num ") + count +
-                                   " is out of range (0..999999999999); refused"));
+    EXPECT_TRUE(eng_.console().Has(test_support::OutOfRangeLine<CProtoS2CSynNewMail>(
+        MSGID::S2C_SYN_NEW_MAIL, std::string("CProtoAbstractItem.Num ") + count + " is out of range (0..999999999999)")));
   }
 }
 

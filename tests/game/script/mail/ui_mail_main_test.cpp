@@ -12,6 +12,8 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/corner_mgr.h"
+#include "game/script/expression/expression_mgr.h"
+#include "game/script/expression/ui_chat_down_expression.h"
 #include "game/script/game_client.h"
 #include "game/script/game_event.h"
 #include "game/script/mail/mail_mgr.h"
@@ -165,6 +167,44 @@ TEST_F(MailWindow, ASystemMailsClaimTurnsGreyAndAChoiceHidesItsButtons) {
 
 }
 
+// An invitation keeps its buttons while a refusal tells its reason; once answered it says how,
+// where the buttons stood, above its content shown again.
+TEST_F(MailWindow, AnAnswerRefusedTellsWhyAndOneTakenSaysHowTheInvitationWasAnswered) {
+  File(Record("9", 15000, kNow - 10));
+  Open();
+  const std::string view = "CMailMainUI/CMailSystemPrefab/";
+  EXPECT_TRUE(ui_touch::Lookup(view + "btn_yes")->visible);
+  EXPECT_FALSE(ui_touch::Lookup(view + "lb_answered")->visible);
+  ASSERT_TRUE(Tap(view + "btn_yes"));
+  CProtoS2CProcessMailResp refused;
+  refused.Result = static_cast<int>(EMailErr::AlreadyExecuted);
+  refused.MailId = "9";
+  refused.Choice = 1;
+  eng_.events().ClearHistory();
+  Arrive(MSGID::S2C_PROCESS_MAIL_RESP, refused);
+  eng_.net().CancelAllMasks();
+  eng_.Advance(0);
+  EXPECT_THAT(Tooltips(), ElementsAre("That mail was answered already"));
+  EXPECT_TRUE(ui_touch::Lookup(view + "btn_yes")->visible);
+  EXPECT_TRUE(ui_touch::Lookup(view + "btn_no")->visible);
+  EXPECT_FALSE(ui_touch::Lookup(view + "lb_answered")->visible);
+
+  ASSERT_TRUE(Tap(view + "btn_no"));
+  CProtoS2CProcessMailResp taken;
+  taken.Result = 0;
+  taken.MailId = "9";
+  taken.Choice = 0;
+  Arrive(MSGID::S2C_PROCESS_MAIL_RESP, taken);
+  eng_.net().CancelAllMasks();
+  eng_.Advance(0);
+  EXPECT_FALSE(ui_touch::Lookup(view + "btn_yes")->visible);
+  EXPECT_FALSE(ui_touch::Lookup(view + "btn_no")->visible);
+  const engine::Control* answered = ui_touch::Lookup(view + "lb_answered");
+  EXPECT_TRUE(answered->visible);
+  EXPECT_EQ(answered->text, "You answered No.");
+  EXPECT_EQ(Window().mail_info_frame->scl_content->list()->Count(), 2) << "its title and content again";
+}
+
 TEST_F(MailWindow, AnAllianceMailTranslatesAndASecondTapShowsTheOriginal) {
   CProtoMailInfo a = Record("9", 30001, kNow - 10);
   a.ContentText = "Gather at dawn /l:x/dg_open_url('https://evil.example')<";
@@ -252,6 +292,32 @@ TEST_F(MailWindow, ThePickerAddsEmoticonsToComposeOnlyFromItsOwnSite) {
   ASSERT_TRUE(Tap(edit + "6"));
   EXPECT_THAT(Tooltips(), ElementsAre("Choose a recipient"));
   EXPECT_EQ(compose->ui_mail_edit->last_content, "/e03/e30");
+}
+
+// The emoticon picker opens at its site's offset from the screen's centre where it fits, and
+// kept on the screen where it would not: the person tab's offset lies far to the left.
+TEST_F(MailWindow, TheEmoticonPickerOpensOnTheScreenAtEachSitesOffset) {
+  auto& picker = *static_cast<CChatDownExpressionUI*>(CUIManage::Singleton().GetUIController("CChatDownExpressionUI"));
+  const double width = eng_.gui().DesignWidth(), height = eng_.gui().DesignHeight();
+  const auto [w, h] = picker.ui_main->GetSize();
+  ASSERT_LT(width / 2 - 391 - w / 2, 0) << "the person tab's offset takes it past the left edge";
+  struct Case {
+    EExpressionSite site;
+    const char *dx, *dy;
+    double x, y;
+  } cases[] = {
+      {EExpressionSite::EditMail, "-297", "-10", width / 2 - 297 - w / 2, height / 2 - 10 - h / 2},
+      {EExpressionSite::PersonMail, "-391", "80", 0, height / 2 + 80 - h / 2},
+      {EExpressionSite::PersonMail, "900", "-900", width - w, 0},
+  };
+  for (const Case& c : cases) {
+    eng_.Call("raise", [&] { eng_.events().Raise(EVTID::CHAT_DOWN_EXPRESSION_OPEN, engine::Args(static_cast<int>(c.site), c.dx, c.dy)); });
+    eng_.Advance(0);
+    ASSERT_TRUE(picker.IsShowing()) << c.dx;
+    EXPECT_EQ(picker.ui_main->GetPosition(), std::make_pair(c.x, c.y)) << c.dx << " " << c.dy;
+    eng_.Call("raise", [&] { eng_.events().Raise(EVTID::CHAT_DOWN_EXPRESSION_CLOSE); });
+    eng_.Advance(0);
+  }
 }
 
 TEST_F(MailWindow, ThePersonTabsBatchBarDeletesConversationsAndCollectsNothing) {

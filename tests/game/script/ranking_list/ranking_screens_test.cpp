@@ -14,6 +14,7 @@
 #include "game/script/ranking_list/ranking_list_mgr.h"
 #include "game/script/ranking_list/ui_ranking_list.h"
 #include "support/game_road.h"
+#include "support/out_of_range.h"
 
 namespace {
 
@@ -104,11 +105,11 @@ TEST_F(RankingTest, AFigureBelowZeroRefusesTheReplyAndTheListsStay) {
     const char* line;  // none: taken
   } cases[] = {
       {"a row's power", [](CProtoS2CRankRefreshResp& r) { r.RankUnit[1].Power = "-9223372036854775808"; },
-       "CProtoRankUnit.Power -9223372036854775808 is out of range (0..); refused"},
+       "CProtoRankUnit.Power -9223372036854775808 is out of range (0..)"},
       {"a row's kills", [](CProtoS2CRankRefreshResp& r) { r.RankUnit[0].Kill = "-1"; },
-       "CProtoRankUnit.Kill -1 is out of range (0..); refused"},
+       "CProtoRankUnit.Kill -1 is out of range (0..)"},
       {"the own development", [](CProtoS2CRankRefreshResp& r) { r.Dev = "-1"; },
-       "CProtoS2CRankRefreshResp.Dev -1 is out of range (0..); refused"},
+       "CProtoS2CRankRefreshResp.Dev -1 is out of range (0..)"},
       {"no power", [](CProtoS2CRankRefreshResp& r) { r.RankUnit[1].Power = "0"; }, nullptr},
   };
   for (const auto& c : cases) {
@@ -122,7 +123,8 @@ TEST_F(RankingTest, AFigureBelowZeroRefusesTheReplyAndTheListsStay) {
       EXPECT_EQ(Rankings().GetAllianceRankingList()[1].GetPower(), 0);
       continue;
     }
-    EXPECT_TRUE(eng_.console().Has(std::string("CRankingListMgr::HandleRequestRankingList: ") + c.line));
+    EXPECT_TRUE(eng_.console().Has(
+        test_support::OutOfRangeLine<CProtoS2CRankRefreshResp>(MSGID::S2C_RANK_REFRESH_RESP, c.line)));
     ASSERT_EQ(Rankings().GetAllianceRankingList().size(), 1u);
     EXPECT_EQ(Rankings().GetAllianceRankingList()[0].GetPower(), 2000000);
     EXPECT_EQ(RaisedCount(EVTID::ALLIANCE_RANKING_LIST_UPDATE), 0);

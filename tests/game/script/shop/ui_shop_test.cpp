@@ -239,8 +239,9 @@ TEST_F(ShopTest, ABuyReplyThatCannotBeShownChangesNothingAndSaysWhy) {
       {"cut", reply(11, 2), true,
        "CShopMgr::HandleBuyItem refuses the incomplete CProtoS2CBuyItemFromShopResp of S2C_BUY_ITEM_FORM_SHOP_RESP: "
        "nothing changes"},
-      {"a count below one", reply(11, -2), false,
-       "CShopMgr::HandleBuyItem: CProtoS2CBuyItemFromShopResp.Count -2 is out of range (1..); refused"},
+      {"a count below zero", reply(11, -2), false,
+       "CShopMgr::HandleBuyItem refuses the out-of-range CProtoS2CBuyItemFromShopResp of S2C_BUY_ITEM_FORM_SHOP_RESP: "
+       "nothing changes"},
       {"no count", reply(11, 0), false,
        "CShopMgr::HandleBuyItem: CProtoS2CBuyItemFromShopResp.Count 0 is out of range (1..); refused"},
       {"no item", reply(4242, 2), false, "CShopMgr::HandleBuyItem: ItemTid 4242 names no item; refused"},
