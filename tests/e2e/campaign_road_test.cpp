@@ -68,6 +68,7 @@ class CampaignRoad : public test_support::FrontEndRoad {
   bool Within(double seconds, const std::function<bool()>& done, double step = 0.5) {
     for (double t = 0; t < seconds && !done(); t += step) {
       server_->Poll();
+      if (relay_) relay_->Poll();
       eng_.Advance(step);
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
@@ -267,6 +268,34 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   std::filesystem::current_path(was);
   EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 2) << "a record reports nothing";
   EXPECT_TRUE(server_->failures().empty());
+}
+
+// The battle's end is answered after its wait ran out, and meanwhile the player has taken the way
+// back its notice offers: the answer finds the battle left and shows no result there.
+TEST_F(CampaignRoad, AnEndAnsweredAfterThePlayerLeftTheBattleShowsNoResult) {
+  StartRelayed(Account("campaign.json"), test_support::FaultRelay::Fault::Late, MSGID::S2C_PVE_BATTLE_END_RESP);
+  EnterTheGame();
+  StartFrontEnd();
+  ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  EnterMissionOne();
+  ASSERT_TRUE(Within(200, [&] { return Sent(MSGID::C2S_PVE_BATTLE_END) == 1 && relay_->played(); })) << Ids();
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Within(eng_.net().wait_timeout(), [&] { return Showing("CCommonDialogUI"); })) << Ids();
+  EXPECT_THAT(Tooltips(), Contains("The server has not answered yet. Its answer is still awaited."));
+  EXPECT_FALSE(Showing("CBattleResultPveUI"));
+  ASSERT_TRUE(Tap("CCommonDialogUI/CCommonDialogPrefab/btn_goto"));
+  ASSERT_TRUE(Within(10, [&] { return !InBattle(); }, 0.1)) << Ids();
+
+  relay_->Release();
+  const std::string handled = "Recv---------------\t" + std::to_string(MSGID::S2C_PVE_BATTLE_END_RESP) + "\t";
+  ASSERT_TRUE(Within(5, [&] { return eng_.console().HasPart(handled); }, 0.1)) << Console();
+  Within(1, [] { return false; }, 0.1);
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
+  EXPECT_EQ(RaisedCount(EVTID::BATTLE_END), 0);
+  EXPECT_FALSE(Showing("CBattleResultPveUI"));
+  EXPECT_FALSE(InBattle());
+  EXPECT_FALSE(eng_.console().HasPart("has no receiver"));
 }
 
 TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetreatsOnTheSecondPress) {
