@@ -82,9 +82,29 @@ class CampaignRoad : public test_support::FrontEndRoad {
     ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
   }
+  // The same behind the fault relay, the server silent from its first frame of id on.
+  void OpenTheMapBehindASilence(int id) {
+    StartRelayed(Account("campaign.json"), test_support::FaultRelay::Fault::Late, static_cast<uint32_t>(id));
+    EnterTheGame();
+    StartFrontEnd();
+    ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+    ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  }
   // From the map's first node through the mission tip and the battle's loading to the prepare
   // screen, where at_prepare runs before the fire button is pressed.
   void EnterMissionOne(const std::function<void()>& at_prepare = {}) {
+    ToMissionOnePrepare();
+    if (at_prepare) at_prepare();
+    const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
+    ASSERT_TRUE(Tap(kFire));
+    // The units load under the battle-start loading screen, which plays before the fight.
+    ASSERT_TRUE(Within(10, [&] { return Started(); }, 0.05)) << Ids() << Console();
+    EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), starts + 1);
+    EXPECT_FALSE(Showing("CBattlePrepareUI"));
+  }
+  static constexpr const char* kFire = "CBattlePrepareUI/CBattlePrepareFirePrefab/1";
+  static bool Started() { return g_fnGetBattleFieldInstance() && g_fnGetBattleFieldInstance()->IsBattleStarted(); }
+  void ToMissionOnePrepare() {
     ASSERT_TRUE(Showing("CPveMainUI"));
     ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMissionUI"); })) << Ids();
@@ -93,15 +113,6 @@ class CampaignRoad : public test_support::FrontEndRoad {
     ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattlePrepareUI"); }, std::chrono::seconds(10))) << Ids();
     EXPECT_FALSE(Showing("CPveMissionUI"));
     EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), "1-1");
-    if (at_prepare) at_prepare();
-    const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
-    ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
-    // The units load under the battle-start loading screen, which plays before the fight.
-    ASSERT_TRUE(Within(10, [&] { return g_fnGetBattleFieldInstance() && g_fnGetBattleFieldInstance()->IsBattleStarted(); },
-                       0.05))
-        << Ids() << Console();
-    EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), starts + 1);
-    EXPECT_FALSE(Showing("CBattlePrepareUI"));
   }
 
   // The screen point of a world point of the battle, as the front end's touch takes it.
@@ -270,14 +281,36 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   EXPECT_TRUE(server_->failures().empty());
 }
 
+// The start is answered after its wait ran out: the prepare screen is back meanwhile, its fire
+// button sends nothing while the answer is owed, and the answer, when it comes, starts the battle.
+TEST_F(CampaignRoad, AStartAnsweredAfterItsWaitRanOutStartsTheBattleAndIsNotAskedAgainMeanwhile) {
+  OpenTheMapBehindASilence(MSGID::S2C_PVE_BATTLE_START_RESP);
+  ToMissionOnePrepare();
+  ASSERT_TRUE(Tap(kFire));
+  ASSERT_TRUE(Within(5, [&] { return relay_->played(); }, 0.05)) << Ids();
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Within(eng_.net().wait_timeout() + 1, [&] { return Showing("CBattlePrepareUI"); }, 0.1)) << Ids();
+  EXPECT_THAT(Tooltips(), Contains("The server has not answered yet. Its answer is still awaited."));
+  EXPECT_FALSE(Started());
+
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kFire));
+  Within(0.5, [] { return false; }, 0.1);
+  EXPECT_THAT(Tooltips(), Contains("The server's answer to your last request has not come yet. Please wait for it."));
+  EXPECT_TRUE(Showing("CBattlePrepareUI")) << "kept for another try";
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), 1);
+
+  relay_->Release();
+  ASSERT_TRUE(Within(10, [&] { return Started(); }, 0.05)) << Ids() << Console();
+  EXPECT_FALSE(Showing("CBattlePrepareUI"));
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), 1);
+  EXPECT_FALSE(eng_.console().HasPart("has no receiver"));
+}
+
 // The battle's end is answered after its wait ran out, and meanwhile the player has taken the way
 // back its notice offers: the answer finds the battle left and shows no result there.
 TEST_F(CampaignRoad, AnEndAnsweredAfterThePlayerLeftTheBattleShowsNoResult) {
-  StartRelayed(Account("campaign.json"), test_support::FaultRelay::Fault::Late, MSGID::S2C_PVE_BATTLE_END_RESP);
-  EnterTheGame();
-  StartFrontEnd();
-  ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
-  ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  OpenTheMapBehindASilence(MSGID::S2C_PVE_BATTLE_END_RESP);
   EnterMissionOne();
   ASSERT_TRUE(Within(200, [&] { return Sent(MSGID::C2S_PVE_BATTLE_END) == 1 && relay_->played(); })) << Ids();
   eng_.events().ClearHistory();

@@ -143,7 +143,7 @@ BattleContextPtr CPveBattleMgr::MakeContext(int32_t mission_id) {
   if (!mission || !mission->HasBattle()) return nullptr;
   auto context = std::make_shared<CBattleContext>();
   context->battle_data = mission->GetBattlePreviewData();
-  context->func_manual_start = [this] { SendStart(); };
+  context->func_manual_start = [this] { return SendStart(); };
   context->func_load_callback = [mission_id] {
     Raise(EVTID::PVE_MISSION_START, mission_id);
     if (CBattleFieldInstance* field = g_fnGetBattleFieldInstance())
@@ -164,10 +164,10 @@ void CPveBattleMgr::StartBattle(int32_t mission_id) {
   game_client::Client().EnterGameState(EGameState::Battle, context, true);
 }
 
-void CPveBattleMgr::SendStart() {
+bool CPveBattleMgr::SendStart() {
   const auto slot_1 = table_selected_hero_id_.find(1);
   g_fnDebugAssert(slot_1 != table_selected_hero_id_.end(), "CPveBattleMgr: the start needs a slot-1 hero");
-  if (slot_1 == table_selected_hero_id_.end()) return;
+  if (slot_1 == table_selected_hero_id_.end()) return false;
   CProtoC2SPveBattleStart request;
   request.MissionId = current_mission_id_.value_or(0);
   for (int slot : {1, 2}) {
@@ -177,14 +177,11 @@ void CPveBattleMgr::SendStart() {
     entry.Value = static_cast<int32_t>(it->second);
   }
   // Without an answer the battle still waits for its start, as after a refusal; an answer that
-  // comes after the wait ran out still starts it. A start not sent (the last one's answer is
-  // still owed) leaves the prepare screen for another try too.
-  const bool sent = game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_START, request, [this] {
+  // comes after the wait ran out still starts it.
+  return game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_START, request, [this] {
     g_fnTipNoAnswer();
     OnStartCut(nullptr, MSGID::S2C_PVE_BATTLE_START_RESP);
   });
-  if (!sent && game_client::Client().IsAnswerOwed(MSGID::C2S_PVE_BATTLE_START))
-    OnStartCut(nullptr, MSGID::S2C_PVE_BATTLE_START_RESP);
 }
 
 void CPveBattleMgr::OnStartCut(const CProtoS2CPveBattleStartResp*, int) {

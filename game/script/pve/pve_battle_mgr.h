@@ -57,7 +57,7 @@ class CPveBattleMgr {
   BattleContextPtr MakeContext(int32_t mission_id);
 
  private:
-  void SendStart();
+  bool SendStart();
   void SendEnd();
   void OnStart(const CProtoS2CPveBattleStartResp* reply, int);
   void OnStartCut(const CProtoS2CPveBattleStartResp* reply, int);
