@@ -246,7 +246,7 @@ TEST_F(LateAnswerFaults, AfterAReconnectTheRequestWhoseAnswerWasOwedGoesAgain) {
 }
 
 // The join's answer is lost, but the membership push that comes before it has arrived: the player
-// has joined, and nothing says the server did not answer.
+// has joined and is told so, and nothing says the server did not answer.
 TEST_F(LateAnswerFaults, AJoinWhoseAnswerIsLostAfterItsMembershipSaysNothingOfSilence) {
   const Road& join = RoadNamed("AllianceJoin");
   Start(join);
@@ -257,7 +257,7 @@ TEST_F(LateAnswerFaults, AJoinWhoseAnswerIsLostAfterItsMembershipSaysNothingOfSi
   eng_.events().ClearHistory();
   eng_.Advance(eng_.net().wait_timeout());
   Settle();
-  EXPECT_THAT(Tooltips(), IsEmpty());
+  EXPECT_THAT(Tooltips(), ElementsAre("You joined Falcons"));
   EXPECT_TRUE(eng_.net().PendingWaits().empty()) << "the membership answered the join";
   EXPECT_FALSE(eng_.net().IsInputBlocked());
   EXPECT_EQ(Player().GetAllianceUid(), "6001");

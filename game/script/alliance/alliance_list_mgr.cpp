@@ -42,7 +42,8 @@ void CAllianceListMgr::SendJoinAlliance(const std::string& alliance_uid) {
   CProtoC2SJoinAlliance request;
   request.AllianceUid = alliance_uid;
   // The membership push comes before the answer: a join whose answer has not come when the player
-  // is in has been answered, and its wait ends without a word of the server's silence.
+  // is in has been answered by it, and its wait ends with the join told, without a word of the
+  // server's silence; as a late answer, it opens nothing.
   const bool sent = game_client::Client().SendNetMessage(MSGID::C2S_JOIN_ALLIANCE, request, [this, alliance_uid] {
     if (!IsMember(alliance_uid)) {
       join_ran_out_ = true;
@@ -50,6 +51,7 @@ void CAllianceListMgr::SendJoinAlliance(const std::string& alliance_uid) {
     }
     Eng().console().Line("CAllianceListMgr: joined " + alliance_uid + " by the membership, whose answer is no longer awaited");
     g_fnNetCancelWaitMsg(MSGID::S2C_JOIN_ALLIANCE_RESP);
+    g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("alliance_join_success", Player().GetAllianceName()));
   });
   if (sent) join_ran_out_ = false;
 }
