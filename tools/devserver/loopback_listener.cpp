@@ -25,6 +25,9 @@ LoopbackListener::LoopbackListener(int backlog, uint16_t port) : io_(std::make_u
   std::error_code ec;
   const asio::ip::tcp::endpoint at(asio::ip::make_address("127.0.0.1"), port);
   io_->acceptor.open(at.protocol(), ec);
+  // A port given again right after its last listener stopped is free to take while the old
+  // connections linger in TIME_WAIT (a second live listener is still refused).
+  if (!ec) io_->acceptor.set_option(asio::socket_base::reuse_address(true), ec);
   if (!ec) io_->acceptor.bind(at, ec);
   if (!ec) io_->acceptor.listen(backlog, ec);
   if (ec) {

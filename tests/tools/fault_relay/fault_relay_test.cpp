@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,6 +95,38 @@ TEST_F(FaultRelayRoad, ATimedFaultLetsItsFramesGoByItselfAndARepeatedOnePlaysOnE
   Wait(std::chrono::milliseconds(100));
   EXPECT_EQ(received_.size(), 2u);
   EXPECT_TRUE(Until([&] { return received_.size() == 3; }));
+}
+
+// A relay started again on the port of one that just stopped, its connection lingering, listens
+// there at once; a second relay on a port in use is refused.
+TEST(FaultRelayPort, ARelayStartedAgainOnThePortOfOneJustStoppedListensThere) {
+  test_support::LoopbackPeer server;
+  ASSERT_FALSE(server.failed());
+  auto relay = std::make_unique<FaultRelay>(server.port());
+  ASSERT_FALSE(relay->failed());
+  const uint16_t port = relay->port();
+  engine::TcpConnection client;
+  client.Connect("127.0.0.1", port);
+  const auto until = [&](const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      server.Poll();
+      if (relay) relay->Poll();
+      std::vector<engine::TcpConnection::Happening> happened;
+      client.Poll(happened);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return done();
+  };
+  ASSERT_TRUE(until([&] { return server.HasClient(); }));
+  relay.reset();  // closes the client's connection from the relay's side first
+  ASSERT_TRUE(until([&] { return client.state() == engine::TcpConnection::State::Closed; }));
+
+  FaultRelay again(server.port(), port);
+  EXPECT_FALSE(again.failed()) << again.error();
+  EXPECT_EQ(again.port(), port);
+  FaultRelay beside(server.port(), port);
+  EXPECT_TRUE(beside.failed());
 }
 
 TEST(FaultRelayProgram, RefusesWhatItCannotPlay) {
