@@ -1,6 +1,7 @@
 #include "support/walk_story.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <regex>
@@ -71,6 +72,14 @@ const std::vector<KindRow>& Kinds() {
   return rows;
 }
 
+// The forms above compiled once: a walk reads thousands of listings.
+const std::regex& Compiled(const char* pattern) {
+  static std::map<const char*, std::regex> compiled;
+  auto it = compiled.find(pattern);
+  if (it == compiled.end()) it = compiled.emplace(pattern, std::regex(pattern)).first;
+  return it->second;
+}
+
 const KindRow* RowOf(const std::string& kind) {
   for (const KindRow& row : Kinds())
     if (kind == row.kind || (std::string_view(row.kind) == "item" && kind.rfind("item ", 0) == 0)) return &row;
@@ -84,11 +93,24 @@ struct ControlLine {
   std::string text;
 };
 
+// "  PATH KIND "TEXT"", a state in brackets after it ("(selected)"); read by hand, as a walk reads
+// hundreds of thousands.
 std::optional<ControlLine> ParseControlLine(const std::string& line) {
-  static const std::regex control(R"re(^\s*(\S+) (\w+) "((?:[^"\\]|\\.)*)"(?: \([a-z, ]+\))?$)re");
-  std::smatch m;
-  if (!std::regex_match(line, m, control)) return std::nullopt;
-  return ControlLine{m[1], m[2], Unquoted(m[3].str())};
+  const std::size_t path = line.find_first_not_of(' ');
+  if (path == std::string::npos) return std::nullopt;
+  const std::size_t kind = line.find(' ', path);
+  if (kind == std::string::npos || kind == path) return std::nullopt;
+  const std::size_t quote = line.find(' ', kind + 1);
+  if (quote == std::string::npos || quote == kind + 1 || quote + 1 >= line.size() || line[quote + 1] != '"') return std::nullopt;
+  for (std::size_t i = kind + 1; i < quote; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(line[i])) && line[i] != '_') return std::nullopt;
+  std::size_t end = quote + 2;
+  while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
+  if (end >= line.size()) return std::nullopt;
+  const std::string_view rest = std::string_view(line).substr(end + 1);
+  if (!rest.empty() && !(rest.starts_with(" (") && rest.ends_with(")"))) return std::nullopt;
+  return ControlLine{line.substr(path, kind - path), line.substr(kind + 1, quote - kind - 1),
+                     Unquoted(std::string_view(line).substr(quote + 2, end - quote - 2))};
 }
 
 // The path of the control beside path that its screen declares as name, in the same row or at
@@ -198,6 +220,7 @@ Reading ReadFigures(const std::vector<std::string>& listing) {
       }
     }
     std::smatch m;
+    if (c.text.find("wned") == std::string::npos) continue;
     if (!std::regex_match(c.text, m, owned) && !std::regex_match(c.text, m, owned_after)) continue;
     std::string name = m[1];
     if (name.empty()) name = text_at(Beside(path, "lb_name"));
@@ -226,7 +249,7 @@ std::vector<Move> NoticedMoves(const std::vector<std::string>& lines) {
     for (const KindRow& row : Kinds())
       for (const NoticeForm& form : row.notices) {
         std::smatch m;
-        if (!std::regex_match(c->text, m, std::regex(form.text))) continue;
+        if (!std::regex_match(c->text, m, Compiled(form.text))) continue;
         const std::optional<Amounts> by = form.amount_group ? AmountsShown(m[form.amount_group].str()) : Amounts{1, 1};
         if (!by) continue;
         const std::string kind = form.name_group ? std::string(row.kind) + " " + m[form.name_group].str() : row.kind;
@@ -263,7 +286,7 @@ std::vector<Move> RewardMoves(const std::vector<std::string>& listing) {
     const std::optional<Amounts> by = AmountsShown(counts[cell]);
     if (!by) continue;
     for (const KindRow& row : Kinds()) {
-      if (!row.reward_icon || !std::regex_match(icon, std::regex(row.reward_icon))) continue;
+      if (!row.reward_icon || !std::regex_match(icon, Compiled(row.reward_icon))) continue;
       const std::string kind = std::string_view(row.kind) == "item" ? "item " + icon : row.kind;
       out.push_back({kind, *by, "the reward tip's " + icon + " " + counts[cell]});
       break;
