@@ -6,8 +6,11 @@
 // each shown text that is a key without a dictionary row or still holds a placeholder, each
 // button that lists no word saying what it does, each two touchable controls of a screen that
 // overlap, each request that the account's local server had no answer for, each script error,
-// each developer line of a missing recharge row or an unmade timer, and each record refused for
-// a figure that its declaration does not allow.
+// each developer line of a missing recharge row or an unmade timer, each record refused for a
+// figure that its declaration does not allow, and each figure that did not move as a notice
+// said or that moved behind a screen only opened or closed (support/walk_story.h). Each step
+// waits until what it brought has come, so that the route is the same however fast the answers
+// come and whatever the walk has spent.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
