@@ -10,7 +10,8 @@
 // figure that its declaration does not allow, and each figure that did not move as a notice
 // said or that moved behind a screen only opened or closed (support/walk_story.h). Each step
 // waits until what it brought has come, so that the route is the same however fast the answers
-// come and whatever the walk has spent.
+// come and whatever the walk has spent. With WALK_DUMP=DIR set, each account's steps and what
+// each printed go to DIR/ACCOUNT.txt.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
