@@ -50,7 +50,7 @@ constexpr int kMaskedTries = 35;
 // Listings a twentieth of a second apart that a step waits for what it brought: an answer awaited
 // past them is the late answer the walk goes on without.
 constexpr int kSettleTries = 40;
-constexpr double kStepWait = 0.02, kSettleWait = 0.05;
+constexpr double kStepWait = 0.02, kSettleWait = 0.05, kViewWait = 0.12;
 
 std::vector<std::string> SampleAccounts() {
   std::vector<std::string> names;
@@ -283,18 +283,26 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
   // figure that time does not grow as it was.
   Outcome Do(const std::string& commands, bool judged = false) {
     Outcome out = Send(commands);
-    bool moved = Offers(out.offered) != Offers(offered_);
-    for (int tries = 0; tries < kSettleTries && !lost_; ++tries) {
-      const bool awaited = std::any_of(out.listing.begin(), out.listing.end(),
-                                       [](const std::string& line) { return line.rfind("waiting for ", 0) == 0; });
-      if (!awaited && !moved && !test_support::RewardTipOpening(out.listing)) break;
-      Outcome more = Send("", kSettleWait);
-      moved = Offers(more.offered) != Offers(out.offered);
+    const auto then = [&](double wait) {
+      Outcome more = Send("", wait);
+      const bool moved = Offers(more.offered) != Offers(out.offered);
       out.lines.insert(out.lines.end(), more.lines.begin(), more.lines.end());
       out.changes.insert(out.changes.end(), more.changes.begin(), more.changes.end());
       out.listing = std::move(more.listing);
       out.offered = std::move(more.offered);
+      return moved;
+    };
+    bool moved = Offers(out.offered) != Offers(offered_);
+    // The map's arrow to the own base follows the view on a timer: a step that moved the view
+    // waits a tick of it.
+    if (!lost_ && MapView(out.listing) != view_) moved = then(kViewWait) || moved;
+    for (int tries = 0; tries < kSettleTries && !lost_; ++tries) {
+      const bool awaited = std::any_of(out.listing.begin(), out.listing.end(),
+                                       [](const std::string& line) { return line.rfind("waiting for ", 0) == 0; });
+      if (!awaited && !moved && !test_support::RewardTipOpening(out.listing)) break;
+      moved = then(kSettleWait);
     }
+    view_ = MapView(out.listing);
     const auto screens = [](const Listing& l) {
       std::set<std::string> out(l.scenes.begin(), l.scenes.end());
       out.erase("CTooltipUI");  // its lines come and go by themselves
@@ -319,6 +327,11 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
       for (const Listing::Control& c : *list) out += c.path + "\n";
     for (const auto& object : l.objects) out += object.first + "\n";
     return out;
+  }
+
+  static std::string MapView(const std::vector<std::string>& listing) {
+    const auto it = std::find_if(listing.begin(), listing.end(), [](const std::string& l) { return l.rfind("world map at ", 0) == 0; });
+    return it == listing.end() ? "" : *it;
   }
 
   double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(); }
@@ -507,7 +520,8 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
   std::map<std::string, std::set<std::string>> closers_tried_;  // while each scene shows
   std::set<std::string> shown_before_;  // the controls of the last listing
   std::map<std::string, int> fresh_;    // controls that came up after the walk began: the step they came at
-  Listing offered_;  // what the last step's listing offered
+  Listing offered_;   // what the last step's listing offered
+  std::string view_;  // where its world map looked
   test_support::Story story_;
   const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   int marks_ = 0;
