@@ -377,7 +377,8 @@ TEST_F(DevServerRoad, AReplyCopiesTheFieldsItNamesFromItsRequest) {
 }
 
 // One description that remembers: a figure read by the attribute push, the item push and the enter
-// reply; a text; a list of saved spots keyed by their id; a figure read by an 8-bit field.
+// reply; a text; a list of saved spots keyed by their id, which a pin updates one by its key and
+// an unpin every pinned one of no role; a figure read by an 8-bit field.
 constexpr const char* kRemembering = R"({
   "server_time": 1000,
   "values": {
@@ -403,6 +404,12 @@ constexpr const char* kRemembering = R"({
     {"on": "S2S_COORDINATE_COLLECTION",
      "change": [{"append": "spots", "record": {"CoordinateID": {"from_request": "SpotX"}, "SpotX": {"from_request": "SpotX"},
                                                "SpotY": {"from_request": "SpotY"}, "CollectionTime": {"now": 0}}}],
+     "send": [{"record": {"Result": 0}}]},
+    {"on": "S2S_COORDINATE_OPERATION", "match": {"OperationType": 1},
+     "change": [{"update": "spots", "key": {"from_request": "CoordinateID"}, "record": {"TopStatus": 1, "TopTime": {"now": 0}}}],
+     "send": [{"record": {"Result": 0, "CoordinateID": {"from_request": "CoordinateID"}}}]},
+    {"on": "S2S_COORDINATE_OPERATION", "match": {"OperationType": 3},
+     "change": [{"update": "spots", "where": {"TopStatus": 1, "RoleID": 0}, "record": {"TopStatus": 0, "TopTime": 0}}],
      "send": [{"record": {"Result": 0}}]},
     {"on": "S2S_COORDINATE_OPERATION", "change": [{"remove": "spots", "key": {"from_request": "CoordinateID"}}],
      "send": [{"record": {"Result": 0, "CoordinateID": {"from_request": "CoordinateID"}}}]},
@@ -528,8 +535,53 @@ TEST_F(RememberingRoad, AnAppendAddsOrReplacesTheRecordOfItsKeyAndARemoveTakesOn
   EXPECT_EQ(remove("7"), 0);
   EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
   EXPECT_EQ(remove("7"), 6);
-  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[7] passes: "spots" holds no record of key 7: nothing changes)"));
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[9] passes: "spots" holds no record of key 7: nothing changes)"));
   EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
+}
+
+// An update lays its fields over the record of a key, its time the moment it was made, and leaves
+// the others as they were; one by "where" lays them over every record whose fields hold its values
+// (an unset field holding zero), and over none when none does. A key the list lacks changes
+// nothing: the next rule answers.
+TEST_F(RememberingRoad, AnUpdateLaysItsFieldsOverTheRecordOfAKeyOrEveryRecordWhereTheyHold) {
+  Enter();
+  const auto operate = [&](int32_t type, const char* id) {
+    CProtoC2SCoordinateOperation op;
+    op.OperationType = type;
+    op.CoordinateID = id;
+    client_->Send(MSGID::S2S_COORDINATE_OPERATION, op);
+    return Next<CProtoS2CCoordinateOperationResp>(MSGID::S2C_COORDINATE_OPERATION_RESP).Result.value();
+  };
+  // Each spot's id, grid, pin and pin time.
+  using Pin = std::tuple<std::string, int32_t, int32_t, uint32_t>;
+  const auto pins = [&] {
+    client_->Send(MSGID::S2S_COORDINATE_LIST, CProtoC2SCoordinateList{});
+    std::vector<Pin> out;
+    for (const auto& spot : Next<CProtoS2CCoordinateListResp>(MSGID::S2C_COORDINATE_LIST_RESP).CoordinateInfo)
+      out.emplace_back(std::string(spot.CoordinateID.value()), spot.SpotX.value(), spot.TopStatus.value(),
+                       spot.TopTime.value());
+    return out;
+  };
+  CProtoC2SCoordinateCollection save;
+  save.SpotX = 120;
+  save.SpotY = 88;
+  client_->Send(MSGID::S2S_COORDINATE_COLLECTION, save);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_COORDINATE_COLLECTION_RESP));
+
+  EXPECT_EQ(operate(3, "0"), 0);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: "spots" updates 0 records where {"RoleID":"0","TopStatus":1})"));
+  clock_ = 7;
+  EXPECT_EQ(operate(1, "7"), 0);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: "spots" updates the record of key 7)"));
+  EXPECT_THAT(pins(), ElementsAre(Pin{"7", 1, 1, 1007u}, Pin{"120", 120, 0, 0u})) << "the other as it was";
+  clock_ = 9;
+  EXPECT_EQ(operate(1, "120"), 0);
+  EXPECT_THAT(pins(), ElementsAre(Pin{"7", 1, 1, 1007u}, Pin{"120", 120, 1, 1009u}));
+  EXPECT_EQ(operate(1, "99"), 6);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[7] passes: "spots" holds no record of key 99: nothing changes)"));
+  EXPECT_EQ(operate(3, "0"), 0);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: "spots" updates 2 records where {"RoleID":"0","TopStatus":1})"));
+  EXPECT_THAT(pins(), ElementsAre(Pin{"7", 1, 0, 0u}, Pin{"120", 120, 0, 0u}));
 }
 
 // A client that comes after another finds what the first changed: the values stay for the server's
@@ -1539,7 +1591,7 @@ TEST(DevServerAccount, NamedValuesAndChangesThatDoNotFitAreRefusedWithTheirPlace
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"append": "gold", "record": {}}]})"),
        R"("rules[3].change[0].append": "gold" is a figure, which "append" does not change)"},
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"take": "gold", "by": 1}]})"),
-       R"("rules[3].change[0]" names none of "add", "set", "append" and "remove")"},
+       R"("rules[3].change[0]" names none of "add", "set", "append", "remove" and "update")"},
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gold", "set": "gold", "by": 1}]})"),
        R"("rules[3].change[0]" names both "add" and "set")"},
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gold", "to": 1}]})"),
@@ -1563,6 +1615,25 @@ TEST(DevServerAccount, NamedValuesAndChangesThatDoNotFitAreRefusedWithTheirPlace
        R"("rules[3].change[0].record.CoordinateID": "" is not a whole number)"},
       {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"remove": "spots", "key": "seven"}]})"),
        R"("rules[3].change[0].key.CoordinateID": "seven" is not a whole number)"},
+      // An update chooses its records by a key or by fields outside their lists, and keeps the key.
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "gold", "key": 1, "record": {}}]})"),
+       R"("rules[3].change[0].update": "gold" is a figure, which "update" does not change)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "record": {"SpotX": 1}}]})"),
+       R"("rules[3].change[0]" names the records it updates by one of "key" and "where")"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "key": 1, "where": {}, "record": {"SpotX": 1}}]})"),
+       R"("rules[3].change[0]" names the records it updates by one of "key" and "where")"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "key": 1, "record": {"CoordinateID": 2}}]})"),
+       R"("rules[3].change[0].record" sets the key CoordinateID, which an update keeps)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "key": 1, "record": {"Nope": 2}}]})"),
+       R"("rules[3].change[0].record.Nope" is no field of CProtoCoordinateInfo)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "key": "one", "record": {"SpotX": 2}}]})"),
+       R"("rules[3].change[0].key.CoordinateID": "one" is not a whole number)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "where": {"Nope": 1}, "record": {"SpotX": 2}}]})"),
+       R"("rules[3].change[0].where.Nope" is no field of CProtoCoordinateInfo)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "where": {"CoordinateCollectionArt": {"CoordinateCollectionArtItem": []}}, "record": {"SpotX": 2}}]})"),
+       R"("rules[3].change[0].where": CoordinateCollectionArt.CoordinateCollectionArtItem is no whole-number or text field of CProtoCoordinateInfo outside its lists)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "where": [], "record": {"SpotX": 2}}]})"),
+       R"("rules[3].change[0].where" is not an object)"},
       {R"({"values": {"gold": 5}, "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Attribute": {"Gold": {"value": "gold"}}}},
            "rules": [{"on": "CLIENT_2_LOGIC_ENTER", "change": [{"add": "gold", "by": 1}], "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]}]})",
        R"("rules[0].change": the rule sends the enter reply, which changes no value lest each entry change it again)"},
