@@ -612,6 +612,48 @@ TEST_F(RememberingRoad, ALaterClientFindsTheValuesKeptAndTheEntrysTimesAnew) {
   EXPECT_EQ(std::get<1>(Buy(1)), 10);
 }
 
+// A list that drops its records at zero leaves a used-up stack out of the next enter reply, while
+// the item push that reads the figure names the 0 that removes it.
+TEST_F(DevServerRoad, AListLeavesOutTheRecordsWhoseFigureIsSpent) {
+  Start(Parsed(R"({
+    "values": {"packs": 2, "items": {"key": "TableID", "drop_zero": "StackNum", "records": [
+      {"TableID": 101, "StackNum": 3}, {"TableID": 102, "StackNum": {"value": "packs"}}, {"TableID": 103, "StackNum": 0}]}},
+    "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Inventory": {"value": "items"}}},
+    "rules": [
+      {"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]},
+      {"on": "C2S_ITEM_USE", "match": {"TableID": 102}, "change": [{"add": "packs", "by": -1}],
+       "send": [{"record": {"TableID": 102, "Result": 0}},
+                {"id": "LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM", "record": {"Inventory": [{"TableID": 102, "StackNum": {"value": "packs"}}]}}]},
+      {"on": "C2S_ITEM_USE", "send": [{"record": {"Result": 2}}]}
+    ]
+  })"));
+  const auto held = [&] {
+    client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+    auto frame = client_->Await(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+    std::vector<std::pair<int32_t, int32_t>> out;
+    if (!frame) return out;
+    for (const auto& item : client_->Read<CProtoLogic2ClientPickRoleEnterGameResp>(*frame).Inventory)
+      out.emplace_back(item.TableID.value(), item.StackNum.value());
+    return out;
+  };
+  const auto use = [&] {
+    CProtoC2SItemUse request;
+    request.TableID = 102;
+    client_->Send(MSGID::C2S_ITEM_USE, request);
+    auto reply = client_->Await(MSGID::S2C_ITEM_USE_RESP);
+    if (!reply || client_->Read<CProtoS2CItemUseResp>(*reply).Result.value() != 0) return -1;
+    auto pushed = client_->Await(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM);
+    return pushed ? client_->Read<CProtoLogic2ClientNotifyItem>(*pushed).Inventory.at(0).StackNum.value() : -2;
+  };
+  using Held = std::vector<std::pair<int32_t, int32_t>>;
+  EXPECT_EQ(held(), (Held{{101, 3}, {102, 2}})) << "a stack given as 0 is left out too";
+  EXPECT_EQ(use(), 1);
+  EXPECT_EQ(held(), (Held{{101, 3}, {102, 1}}));
+  EXPECT_EQ(use(), 0) << "the push names the 0 that removes it";
+  EXPECT_EQ(held(), (Held{{101, 3}}));
+  EXPECT_EQ(use(), -1) << "none left: the next rule refuses";
+}
+
 // What the server's owner sleeps on between polls: its sockets while a client is there, and the
 // time of its next queued message.
 TEST_F(DevServerRoad, ItsOwnerSleepsOnItsSocketsUntilTheNextQueuedMessageIsDue) {
@@ -857,6 +899,34 @@ TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   std::string error;
   EXPECT_FALSE(server_->Send(nlohmann::json{{"id", "CLIENT_2_LOGIC_ENTER"}}, &error));
   EXPECT_THAT(error, HasSubstr("is not a message the server sends"));
+}
+
+// A match and an expect ask only what they name: a request whose nested record holds a list they
+// do not name fits them, and one whose named field differs does not.
+TEST_F(DevServerRoad, AMatchAndAnExpectAskOnlyTheFieldsTheyName) {
+  std::string error;
+  auto account = devserver::ParseAccount(R"({"rules": [
+      {"on": "S2S_COORDINATE_COLLECTION", "match": {"SpotX": 120, "CoordinateCollectionArt": {"FromX": 118}},
+       "expect": {"SpotY": 88}, "send": [{"record": {"Result": 0}}]},
+      {"on": "S2S_COORDINATE_COLLECTION", "send": [{"record": {"Result": 1}}]}]})",
+                                         {}, &error);
+  ASSERT_TRUE(account) << error;
+  Start(std::move(*account));
+  for (const auto& [x, from_x, result] : {std::tuple{120, 118, 0}, std::tuple{121, 118, 1}, std::tuple{120, 119, 1}}) {
+    SCOPED_TRACE(std::to_string(x) + " " + std::to_string(from_x));
+    CProtoC2SCoordinateCollection save;
+    save.SpotX = x;
+    save.SpotY = 88;
+    save.CoordinateCollectionArt.FromX = from_x;
+    auto& item = save.CoordinateCollectionArt.AddCoordinateCollectionArtItem();
+    item.ArtId = 8032;
+    item.SpotX = x;
+    client_->Send(MSGID::S2S_COORDINATE_COLLECTION, save);
+    auto reply = client_->Await(MSGID::S2C_COORDINATE_COLLECTION_RESP);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(client_->Read<CProtoS2CCoordinateCollectionResp>(*reply).Result.value(), result);
+  }
+  EXPECT_THAT(server_->failures(), IsEmpty()) << "the art's list is not expected empty";
 }
 
 // {"now": s} is the time a record goes, {"entered": s} the time of the latest enter reply (the
@@ -1583,6 +1653,15 @@ TEST(DevServerAccount, NamedValuesAndChangesThatDoNotFitAreRefusedWithTheirPlace
       {R"({"values": {"spots": {"key": "CoordinateID", "records": [{"Nope": 7}]}},
            "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
        R"("rules[0].send[0].record.CoordinateInfo[0].Nope" is no field of CProtoCoordinateInfo)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "drop_zero": "RoleName", "records": []}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.drop_zero": RoleName is no whole-number field of CProtoCoordinateInfo outside its lists)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "drop_zero": "CoordinateCollectionArt.CoordinateCollectionArtItem.Depth", "records": []}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.drop_zero": CoordinateCollectionArt.CoordinateCollectionArtItem.Depth is no whole-number field)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "drop_zero": 5, "records": []}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.drop_zero" is not a field path)"},
       // Changes: of a known value of their kind, by what the request holds.
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gld", "by": 1}]})"),
        R"("rules[3].change[0].add": "gld" names no value of "values")"},

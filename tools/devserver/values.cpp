@@ -274,13 +274,15 @@ bool ValuesOf(const json& root, NamedValues* values, std::string* error) {
       named.kind = ValueKind::Text;
       named.value = v;
     } else if (v.is_object()) {
-      if (!OnlyKeys(v, path, {"key", "records"}, error)) return false;
+      if (!OnlyKeys(v, path, {"key", "records", "drop_zero"}, error)) return false;
       auto key = Get(v, path, "key", &json::is_string, "a field path", error);
       auto records = Get(v, path, "records", &json::is_array, "a list of records", error);
-      if (!key || !records) return false;
+      auto drop_zero = Get(v, path, "drop_zero", &json::is_string, "a field path", error);
+      if (!key || !records || !drop_zero) return false;
       if (!*key || !*records) return Fail(error, Quoted(path) + " needs \"key\" and \"records\"");
       named.kind = ValueKind::List;
       named.key = SplitPath((*key)->get<std::string>());
+      if (*drop_zero) named.drop_zero = SplitPath((*drop_zero)->get<std::string>());
       named.value = **records;
     } else {
       return Fail(error, Quoted(path) + ": " + ShownValue(v) +
@@ -362,6 +364,13 @@ bool CheckValues(NamedValues& values, std::span<const Change* const> changes, co
     if (!field || field->through_list || field->kind == engine::WireKind::F32)
       return Fail(error, Quoted(KeyPath(path, "key")) + ": " + ShownKey(Joined(v.key)) + " is no whole-number or text field of " +
                              v.record_class + " outside its lists");
+    if (!v.drop_zero.empty()) {
+      const auto dropped = FieldAt(v.record_class, v.drop_zero);
+      if (!dropped || dropped->through_list || dropped->kind == engine::WireKind::F32 ||
+          dropped->kind == engine::WireKind::STR || dropped->kind == engine::WireKind::BIGSTR)
+        return Fail(error, Quoted(KeyPath(path, "drop_zero")) + ": " + ShownKey(Joined(v.drop_zero)) +
+                               " is no whole-number field of " + v.record_class + " outside its lists");
+    }
     std::set<std::string> keys;
     for (std::size_t i = 0; i < v.value.size(); ++i) {
       const std::string at = At(KeyPath(path, "records"), i);
