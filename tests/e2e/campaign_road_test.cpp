@@ -33,6 +33,7 @@
 #include "game/script/game_state_battle.h"
 #include "game/script/main_camera.h"
 #include "game/script/battle_record.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_start_pve.h"
@@ -68,6 +69,7 @@ class CampaignRoad : public test_support::FrontEndRoad {
   bool Within(double seconds, const std::function<bool()>& done, double step = 0.5) {
     for (double t = 0; t < seconds && !done(); t += step) {
       server_->Poll();
+      if (relay_) relay_->Poll();
       eng_.Advance(step);
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
@@ -81,26 +83,43 @@ class CampaignRoad : public test_support::FrontEndRoad {
     ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
   }
+  // The same behind the fault relay, the server silent from its first frame of id on.
+  void OpenTheMapBehindASilence(int id) {
+    StartRelayed(Account("campaign.json"), test_support::FaultRelay::Fault::Late, static_cast<uint32_t>(id));
+    EnterTheGame();
+    StartFrontEnd();
+    ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+    ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  }
   // From the map's first node through the mission tip and the battle's loading to the prepare
   // screen, where at_prepare runs before the fire button is pressed.
-  void EnterMissionOne(const std::function<void()>& at_prepare = {}) {
+  void EnterMissionOne(const std::function<void()>& at_prepare = {}) { EnterMission(1, at_prepare); }
+  // The same from the map's node n, mission 1-n.
+  void EnterMission(int n, const std::function<void()>& at_prepare = {}) {
+    ToMissionPrepare(n);
+    if (HasFatalFailure()) return;
+    if (at_prepare) at_prepare();
+    const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
+    ASSERT_TRUE(Tap(kFire));
+    // The units load under the battle-start loading screen, which plays before the fight.
+    ASSERT_TRUE(Within(10, [&] { return Started(); }, 0.05)) << Ids() << Console();
+    EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), starts + 1);
+    EXPECT_FALSE(Showing("CBattlePrepareUI"));
+  }
+  static constexpr const char* kFire = "CBattlePrepareUI/CBattlePrepareFirePrefab/1";
+  static bool Started() { return g_fnGetBattleFieldInstance() && g_fnGetBattleFieldInstance()->IsBattleStarted(); }
+  void ToMissionOnePrepare() { ToMissionPrepare(1); }
+  // From the map's node n to mission 1-n's prepare screen.
+  void ToMissionPrepare(int n) {
+    const std::string title = "1-" + std::to_string(n);
     ASSERT_TRUE(Showing("CPveMainUI"));
-    ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+    ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/" + std::to_string(10 * (n - 1) + 6)));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMissionUI"); })) << Ids();
-    EXPECT_EQ(test_support::TextAt("CPveMissionUI/CPveMissionPrefab/3"), "1-1");
+    EXPECT_EQ(test_support::TextAt("CPveMissionUI/CPveMissionPrefab/3"), title);
     ASSERT_TRUE(Tap("CPveMissionUI/CPveMissionPrefab/6"));
     ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattlePrepareUI"); }, std::chrono::seconds(10))) << Ids();
     EXPECT_FALSE(Showing("CPveMissionUI"));
-    EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), "1-1");
-    if (at_prepare) at_prepare();
-    const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
-    ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
-    // The units load under the battle-start loading screen, which plays before the fight.
-    ASSERT_TRUE(Within(10, [&] { return g_fnGetBattleFieldInstance() && g_fnGetBattleFieldInstance()->IsBattleStarted(); },
-                       0.05))
-        << Ids() << Console();
-    EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), starts + 1);
-    EXPECT_FALSE(Showing("CBattlePrepareUI"));
+    EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), title);
   }
 
   // The screen point of a world point of the battle, as the front end's touch takes it.
@@ -267,6 +286,111 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   std::filesystem::current_path(was);
   EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 2) << "a record reports nothing";
   EXPECT_TRUE(server_->failures().empty());
+}
+
+// Once mission 1-1 is won, mission 1-2, which the map then shows open, starts; each start takes
+// the mission's stamina from what the last one left, and each won play counts in the mission's
+// plays of the day.
+TEST_F(CampaignRoad, OnceTheFirstMissionIsWonTheSecondStartsAndEachPlayTakesItsStaminaAndAPlay) {
+  OpenTheMap();
+  const CPveMgr& campaign = *g_game_client->mgr_pve;
+  const CPlayerAttribute& attribute = *g_game_client->player_attribute;
+  EXPECT_EQ(attribute.tili_val, 60);
+  const auto screen = [](double wx, double wy) { return Screen(wx, wy); };
+  const auto win_mission_one = [&] {
+    EnterMissionOne();
+    ASSERT_TRUE(front_->Run("touch " + screen(480, 480)));
+    ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+    ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/8"); }, 0.1));
+    ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
+    ASSERT_TRUE(Pump([&] { return !InBattle() && Showing("CPveMainUI"); }, std::chrono::seconds(10))) << Ids();
+  };
+  // The plays of mission 1-1 its tip asks the server for.
+  const auto plays_of_mission_one = [&] {
+    const int detailed = RaisedCount(EVTID::PVE_MISSION_DETAIL);
+    EXPECT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+    EXPECT_TRUE(Pump([&] { return RaisedCount(EVTID::PVE_MISSION_DETAIL) == detailed + 1; })) << Ids();
+    return campaign.GetMission(101)->pass_times();
+  };
+  win_mission_one();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(attribute.tili_val, 54);
+  EXPECT_EQ(campaign.GetNewestMissionId(), 102);
+
+  // Mission 1-2 starts with the server's units, and its start takes its stamina from what 1-1 left.
+  EnterMission(2);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(g_fnGetBattleFieldInstance()->init_battle_data().battle_syn_id, 102);
+  EXPECT_EQ(attribute.tili_val, 48);
+  // Retreated: lost, and back on the map.
+  ASSERT_TRUE(Within(3, [&] { return Showing("CBattleStartPveUI"); }, 0.1)) << Ids();
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPveExitPrefab/1"));
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPveExitPrefab/1"));
+  ASSERT_TRUE(Within(30, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  ASSERT_TRUE(Within(3, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/0"); }, 0.1));
+  ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
+  ASSERT_TRUE(Pump([&] { return !InBattle() && Showing("CPveResultFailUI"); }, std::chrono::seconds(10))) << Ids();
+  ASSERT_TRUE(Tap("CPveResultFailUI/CPveResultFailPrefab/0"));
+  ASSERT_TRUE(Pump([&] { return !Showing("CPveResultFailUI"); }));
+  EXPECT_EQ(campaign.GetLatestPassedMissionId(), 101);
+
+  // Mission 1-1's plays: the one won, then a second.
+  EXPECT_EQ(plays_of_mission_one(), 1);
+  win_mission_one();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(attribute.tili_val, 42);
+  EXPECT_EQ(plays_of_mission_one(), 2);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// The start is answered after its wait ran out: the prepare screen is back meanwhile, its fire
+// button sends nothing while the answer is owed, and the answer, when it comes, starts the battle.
+TEST_F(CampaignRoad, AStartAnsweredAfterItsWaitRanOutStartsTheBattleAndIsNotAskedAgainMeanwhile) {
+  OpenTheMapBehindASilence(MSGID::S2C_PVE_BATTLE_START_RESP);
+  ToMissionOnePrepare();
+  ASSERT_TRUE(Tap(kFire));
+  ASSERT_TRUE(Within(5, [&] { return relay_->played(); }, 0.05)) << Ids();
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Within(eng_.net().wait_timeout() + 1, [&] { return Showing("CBattlePrepareUI"); }, 0.1)) << Ids();
+  EXPECT_THAT(Tooltips(), Contains("The server has not answered yet. Its answer is still awaited."));
+  EXPECT_FALSE(Started());
+
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kFire));
+  Within(0.5, [] { return false; }, 0.1);
+  EXPECT_THAT(Tooltips(), Contains("The server's answer to your last request has not come yet. Please wait for it."));
+  EXPECT_TRUE(Showing("CBattlePrepareUI")) << "kept for another try";
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), 1);
+
+  relay_->Release();
+  ASSERT_TRUE(Within(10, [&] { return Started(); }, 0.05)) << Ids() << Console();
+  EXPECT_FALSE(Showing("CBattlePrepareUI"));
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), 1);
+  EXPECT_FALSE(eng_.console().HasPart("has no receiver"));
+}
+
+// The battle's end is answered after its wait ran out, and meanwhile the player has taken the way
+// back its notice offers: the answer finds the battle left and shows no result there.
+TEST_F(CampaignRoad, AnEndAnsweredAfterThePlayerLeftTheBattleShowsNoResult) {
+  OpenTheMapBehindASilence(MSGID::S2C_PVE_BATTLE_END_RESP);
+  EnterMissionOne();
+  ASSERT_TRUE(Within(200, [&] { return Sent(MSGID::C2S_PVE_BATTLE_END) == 1 && relay_->played(); })) << Ids();
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Within(eng_.net().wait_timeout(), [&] { return Showing("CCommonDialogUI"); })) << Ids();
+  EXPECT_THAT(Tooltips(), Contains("The server has not answered yet. Its answer is still awaited."));
+  EXPECT_FALSE(Showing("CBattleResultPveUI"));
+  ASSERT_TRUE(Tap("CCommonDialogUI/CCommonDialogPrefab/btn_goto"));
+  ASSERT_TRUE(Within(10, [&] { return !InBattle(); }, 0.1)) << Ids();
+
+  relay_->Release();
+  const std::string handled = "Recv---------------\t" + std::to_string(MSGID::S2C_PVE_BATTLE_END_RESP) + "\t";
+  ASSERT_TRUE(Within(5, [&] { return eng_.console().HasPart(handled); }, 0.1)) << Console();
+  Within(1, [] { return false; }, 0.1);
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
+  EXPECT_EQ(RaisedCount(EVTID::BATTLE_END), 0);
+  EXPECT_FALSE(Showing("CBattleResultPveUI"));
+  EXPECT_FALSE(InBattle());
+  EXPECT_FALSE(eng_.console().HasPart("has no receiver"));
 }
 
 TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetreatsOnTheSecondPress) {
