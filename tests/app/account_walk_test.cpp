@@ -6,12 +6,18 @@
 // each shown text that is a key without a dictionary row or still holds a placeholder, each
 // button that lists no word saying what it does, each two touchable controls of a screen that
 // overlap, each request that the account's local server had no answer for, each script error,
-// each developer line of a missing recharge row or an unmade timer, and each record refused for
-// a figure that its declaration does not allow.
+// each developer line of a missing recharge row or an unmade timer, each record refused for a
+// figure that its declaration does not allow, and each figure that did not move as a notice
+// said or that moved behind a screen only opened or closed (support/walk_story.h). Each step
+// waits until what it brought has come, so that the route is the same however fast the answers
+// come and whatever the walk has spent. With WALK_DUMP=DIR set, each account's steps and what
+// each printed go to DIR/ACCOUNT.txt.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +33,7 @@
 #include "support/button_words.h"
 #include "support/readme_examples.h"
 #include "support/temp_dir.h"
+#include "support/walk_story.h"
 
 namespace {
 
@@ -40,6 +47,10 @@ constexpr int kRowsTapped = 16;
 // A control behind a waiting mask is tried again, a second apart, until the mask's 30 s time-out
 // has passed: what the walk does next must not meet the same mask.
 constexpr int kMaskedTries = 35;
+// Listings a twentieth of a second apart that a step waits for what it brought: an answer awaited
+// past them is the late answer the walk goes on without.
+constexpr int kSettleTries = 40;
+constexpr double kStepWait = 0.02, kSettleWait = 0.05, kViewWait = 0.12;
 
 std::vector<std::string> SampleAccounts() {
   std::vector<std::string> names;
@@ -101,27 +112,16 @@ std::optional<std::string> FaultOf(const Shown& shown) {
   return std::nullopt;
 }
 
-std::string Unquoted(const std::string& quoted) {
-  std::string out;
-  for (std::size_t i = 0; i < quoted.size(); ++i) {
-    if (quoted[i] == '\\' && i + 1 < quoted.size()) {
-      ++i;
-      out += quoted[i] == 'n' ? '\n' : quoted[i];
-    } else {
-      out += quoted[i];
-    }
-  }
-  return out;
-}
+using test_support::Unquoted;
 
 std::vector<Shown> ShownIn(const std::string& line) {
   static const std::regex control(R"re(^\s*(\S+) (\w+) "((?:[^"\\]|\\.)*)"(?: \([a-z, ]+\))?$)re");
   static const std::regex dialog(R"re(^dialog "((?:[^"\\]|\\.)*)" "((?:[^"\\]|\\.)*)"$)re");
   std::smatch m;
-  if (std::regex_match(line, m, dialog)) return {{"dialog", "title", Unquoted(m[1])}, {"dialog", "text", Unquoted(m[2])}};
+  if (std::regex_match(line, m, dialog)) return {{"dialog", "title", Unquoted(m[1].str())}, {"dialog", "text", Unquoted(m[2].str())}};
   if (!std::regex_match(line, m, control)) return {};
   // A button without a text of its own shows the labels on it, joined by " / ": each is a text.
-  const std::string kind = m[2], text = Unquoted(m[3]);
+  const std::string kind = m[2], text = Unquoted(m[3].str());
   if (kind != "button" && kind != "ex_button") return {{m[1], kind, text}};
   std::vector<Shown> out;
   for (std::size_t at = 0;;) {
@@ -181,7 +181,7 @@ Listing Parse(const std::vector<std::string>& lines) {
       l.scenes.push_back(scene);
     } else if (std::regex_search(line, m, button)) {
       if (IsTab(m[1]) && shown_states.find("selected") != std::string::npos) l.tab[scene] = m[1];
-      if (!refuses) l.buttons.push_back({scene, m[1], Unquoted(m[3])});
+      if (!refuses) l.buttons.push_back({scene, m[1], Unquoted(m[3].str())});
     } else if (std::regex_search(line, m, edit)) {
       if (!refuses) l.edits.push_back({scene, m[1], ""});
     } else if (std::regex_match(line, m, object) && !line.ends_with("(inactive)") && !line.ends_with("(takes no tap)")) {
@@ -234,23 +234,107 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
     ASSERT_TRUE(child_) << error;
   }
 
-  // Sends the commands, then a listing and a mark; gives the lines up to the mark and the last
-  // listing among them. Every line is checked as it comes.
-  std::pair<std::vector<std::string>, Listing> Do(const std::string& commands) {
+  // What a step printed: every line, those outside its listings (what changed, and the console),
+  // its last listing and what that offers.
+  struct Outcome {
+    std::vector<std::string> lines;
+    std::vector<std::string> changes;
+    std::vector<std::string> listing;
+    Listing offered;
+  };
+
+  // Sends the commands, then a listing and a mark; gives the lines up to the mark. Every line is
+  // checked as it comes.
+  Outcome Send(const std::string& commands, double wait = kStepWait) {
     const std::string mark = "walk-mark-" + std::to_string(++marks_);
-    child_->Write(commands + (commands.empty() ? "" : "\n") + "wait 0.05\nscreens\n" + mark + "\n");
+    child_->Write(commands + (commands.empty() ? "" : "\n") + "wait " + std::to_string(wait) + "\nscreens\n" + mark + "\n");
     bool found = false;
-    std::vector<std::string> lines = child_->ReadUntil("\"" + mark + "\"", kTimeout, &found);
+    Outcome out;
+    out.lines = child_->ReadUntil("\"" + mark + "\"", kTimeout, &found);
+    if (const char* dump = std::getenv("WALK_DUMP")) {
+      std::ofstream file(std::string(dump) + "/" + GetParam() + ".txt", std::ios::app);
+      file << "===== STEP " << steps_ << ": " << commands << "\n";
+      for (const std::string& line : out.lines) file << line << "\n";
+    }
     if (!found) {
-      ADD_FAILURE() << "the client did not answer " << commands << "; last: " << (lines.empty() ? "" : lines.back());
+      ADD_FAILURE() << "the client did not answer " << commands << "; last: " << (out.lines.empty() ? "" : out.lines.back());
       lost_ = true;
     }
-    for (const std::string& line : lines) Check(line);
-    const auto start = std::find(lines.rbegin(), lines.rend(), "--- screens");
-    if (start == lines.rend()) return {lines, {}};
-    const auto from = start.base();
-    return {lines, Parse(std::vector<std::string>(from, std::find(from, lines.end(), std::string("---"))))};
+    bool listed = false;
+    for (const std::string& line : out.lines) {
+      Check(line);
+      if (line == "--- screens") {
+        listed = true;
+        out.listing.clear();
+      } else if (listed && line == "---") {
+        listed = false;
+      } else {
+        (listed ? out.listing : out.changes).push_back(line);
+      }
+    }
+    out.offered = Parse(out.listing);
+    return out;
   }
+
+  // Runs the commands as one step of the walk and lists again, a moment apart, until what the step
+  // brought has come: no answer is awaited, the reward tip shows its cells and two listings offer
+  // the same, so that the next step does not depend on how fast each answer came. Then the story
+  // reads the step; judged is a tap or touch whose opening or closing of a screen must leave every
+  // figure that time does not grow as it was.
+  Outcome Do(const std::string& commands, bool judged = false) {
+    Outcome out = Send(commands);
+    const auto then = [&](double wait) {
+      Outcome more = Send("", wait);
+      const bool moved = Offers(more.offered) != Offers(out.offered);
+      out.lines.insert(out.lines.end(), more.lines.begin(), more.lines.end());
+      out.changes.insert(out.changes.end(), more.changes.begin(), more.changes.end());
+      out.listing = std::move(more.listing);
+      out.offered = std::move(more.offered);
+      return moved;
+    };
+    bool moved = Offers(out.offered) != Offers(offered_);
+    // The map's arrow to the own base follows the view on a timer: a step that moved the view
+    // waits a tick of it.
+    if (!lost_ && MapView(out.listing) != view_) moved = then(kViewWait) || moved;
+    for (int tries = 0; tries < kSettleTries && !lost_; ++tries) {
+      const bool awaited = std::any_of(out.listing.begin(), out.listing.end(),
+                                       [](const std::string& line) { return line.rfind("waiting for ", 0) == 0; });
+      if (!awaited && !moved && !test_support::RewardTipOpening(out.listing)) break;
+      moved = then(kSettleWait);
+    }
+    view_ = MapView(out.listing);
+    const auto screens = [](const Listing& l) {
+      std::set<std::string> out(l.scenes.begin(), l.scenes.end());
+      out.erase("CTooltipUI");  // its lines come and go by themselves
+      return out;
+    };
+    const bool noticed = std::any_of(out.changes.begin(), out.changes.end(), [](const std::string& line) {
+      return line.find("CTooltipUI/") != std::string::npos || line == "screen CTipGetRewardUI" ||
+             line == "screen CGetHeroCommonUI";
+    });
+    story_.Add({commands, out.changes, out.listing, Seconds(),
+                judged && !noticed && screens(out.offered) != screens(offered_)});
+    offered_ = out.offered;
+    return out;
+  }
+
+  // What decides the walk's next step: the screens, the controls that take a tap or a text and
+  // the objects on the screen.
+  static std::string Offers(const Listing& l) {
+    std::string out;
+    for (const std::string& s : l.scenes) out += s + "\n";
+    for (const auto* list : {&l.buttons, &l.edits})
+      for (const Listing::Control& c : *list) out += c.path + "\n";
+    for (const auto& object : l.objects) out += object.first + "\n";
+    return out;
+  }
+
+  static std::string MapView(const std::vector<std::string>& listing) {
+    const auto it = std::find_if(listing.begin(), listing.end(), [](const std::string& l) { return l.rfind("world map at ", 0) == 0; });
+    return it == listing.end() ? "" : *it;
+  }
+
+  double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count(); }
 
   void Check(const std::string& line) {
     // Script errors, and developer lines that normal play never prints.
@@ -354,6 +438,12 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
     return {};
   }
 
+  // The bonus tip's production per hour, which the story takes off a resource's growth.
+  void ReadProduction() {
+    Do("raise BUILDING_ADDITION_TIP_OPEN");
+    Do("tap CBuildingAdditionTipUI/CVanoCommonBgPrefab/btn_close_bg");
+  }
+
   // Starts the walk of the current game state: what shows now is its main overlay.
   void Begin() {
     tapped_.clear();
@@ -363,7 +453,7 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
     closers_tried_.clear();
     fresh_.clear();
     overlay_.clear();
-    const Listing l = Do("").second;
+    const Listing l = Do("").offered;
     overlay_.insert(l.scenes.begin(), l.scenes.end());
     shown_before_.clear();
     for (const auto* list : {&l.buttons, &l.edits})
@@ -374,12 +464,12 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
   // touched, or the steps run out.
   void Walk(const std::string& first = "") {
     const int until = steps_ + kMaxSteps;
-    Listing l = Do(first).second;
+    Listing l = Do(first).offered;
     while (steps_ < until && !lost_) {
       // A request the server never answers ends in a lost connection and the login screen: the
       // walk enters again and goes on where it was, so that one fault hides no other.
       if (std::count(l.scenes.begin(), l.scenes.end(), "CLoginMainUI") && entries_++ < kEntries) {
-        l = Do(std::string(kEnter) + kInGame + (city_ ? "\n" + std::string(kCity) : "")).second;
+        l = Do(std::string(kEnter) + kInGame + (city_ ? "\n" + std::string(kCity) : "")).offered;
         continue;
       }
       // A screen that closed and opens again is new.
@@ -403,14 +493,15 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
       if (step.closes) closers_tried_[step.control->scene].insert(step.control->path);
       else if (!step.control) touched_.insert(step.key);
       else tapped_.insert(step.key);
-      auto [lines, next] = Do(step.command);
-      const bool masked = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+      Outcome done = Do(step.command, step.control.has_value() || step.command.rfind("touch ", 0) == 0);
+      Listing next = std::move(done.offered);
+      const bool masked = std::any_of(done.lines.begin(), done.lines.end(), [](const std::string& line) {
         return line.find("takes no touch now") != std::string::npos;
       });
       if (masked && step.control && ++refused_[step.control->path] < kMaskedTries) {
         tapped_.erase(step.key);
         if (step.closes) closers_tried_[step.control->scene].erase(step.control->path);
-        next = Do("wait 1").second;
+        next = Do("wait 1").offered;
       }
       l = std::move(next);
     }
@@ -429,6 +520,10 @@ class AccountWalk : public ::testing::TestWithParam<std::string> {
   std::map<std::string, std::set<std::string>> closers_tried_;  // while each scene shows
   std::set<std::string> shown_before_;  // the controls of the last listing
   std::map<std::string, int> fresh_;    // controls that came up after the walk began: the step they came at
+  Listing offered_;   // what the last step's listing offered
+  std::string view_;  // where its world map looked
+  test_support::Story story_;
+  const std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   int marks_ = 0;
   int steps_ = 0;
   std::vector<int> walked_;  // the steps of each walk
@@ -444,14 +539,16 @@ TEST_P(AccountWalk, ShowsNoKeyOrPlaceholderAndAnswersEveryRequestItsScreensSend)
     enter += "wait screen CRegisterUI 30\ntype CRegisterUI/CRegisterPrefab/redt_name Ann\nwait 0.5\n"
              "type CRegisterUI/CRegisterPrefab/redt_name Ann\nwait 0.5\ntap CRegisterUI/CRegisterPrefab/btn_confirm\n"
              "wait 0.5\ntap CRegisterUI/CRegisterPrefab/btn_confirm\n";
-  const auto [entry, first] = Do(enter + kInGame);
+  const bool entered = !Do(enter + kInGame).offered.scenes.empty();
   ASSERT_FALSE(lost_);
-  ASSERT_FALSE(first.scenes.empty()) << "no screen shows in the Main state";
+  ASSERT_TRUE(entered) << "no screen shows in the Main state";
+  ReadProduction();
   Begin();
   Walk();
   for (const std::string& opener : OpenersOf(GetParam())) Walk(opener);
   city_ = true;
   Do(kCity);
+  ReadProduction();
   Begin();
   Walk();
   child_->Write("quit\n");
@@ -460,6 +557,9 @@ TEST_P(AccountWalk, ShowsNoKeyOrPlaceholderAndAnswersEveryRequestItsScreensSend)
   for (const std::string& line : rest) Check(line);
   EXPECT_EQ(child_->Wait(kTimeout), 0);
   EXPECT_GT(steps_, 100) << "the walk reached too little to tell";
+  story_.Finish();
+  EXPECT_THAT(story_.Faults(), ::testing::IsEmpty())
+      << GetParam() << ": figures that did not move as the notices said (" << story_.Checked() << " moves matched)";
   EXPECT_THAT(faults_, ::testing::IsEmpty())
       << GetParam() << " after " << walked_.front() << " steps on the map, " << steps_ - walked_.front() - walked_.back()
       << " from the README's openers and " << walked_.back() << " in the city";
@@ -517,5 +617,184 @@ TEST(AccountWalkCheck, NamesKeysAndPlaceholdersAndPassesTexts) {
     EXPECT_EQ(any, c.fault) << c.line;
   }
 }
+
+
+namespace story_check {
+
+using test_support::Amounts;
+using test_support::AmountsShown;
+using test_support::Story;
+
+TEST(AccountWalkStory, AShownFigureStandsForTheAmountsItsFormKeeps) {
+  struct Case {
+    const char* shown;
+    std::optional<Amounts> amounts;
+  } cases[] = {
+      {"2,950", Amounts{2950, 2950}},
+      {"60/120", Amounts{60, 60}},
+      {"×20", Amounts{20, 20}},
+      {"4.2K", Amounts{4200, 4209}},
+      {"4.05K", Amounts{4050, 4059}},
+      {"4K", Amounts{4000, 4009}},
+      {"123K", Amounts{123000, 123999}},
+      {"1.2M", Amounts{1200000, 1209999}},
+      {"9B", Amounts{9000000000, 9009999999}},
+      // Forms the client never writes, and no figure at all.
+      {"4.20K", std::nullopt},
+      {"123.4K", std::nullopt},
+      {"Claim", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AmountsShown(c.shown), c.amounts) << c.shown;
+}
+
+TEST(AccountWalkStory, ReadsEachFigureWhereItsScreenShowsIt) {
+  const test_support::Reading r = test_support::ReadFigures({
+      R"x(    CMainBaseInfoUI/CMainBaseInfoPrefab/lb_diamond label "1,220")x",
+      R"x(    CMainRightUpFunUI/CMainResourcePrefab/btn_crystal button "4.2K")x",
+      R"x(      CBuildingAdditionTipUI/CBuildingAdditionTipPrefab/scl_list[1]/lb_name label "Crystal production")x",
+      R"x(      CBuildingAdditionTipUI/CBuildingAdditionTipPrefab/scl_list[1]/lb_value label "3,600")x",
+      R"x(        CBackPackOtherMainUI/CBackPackMainPrefab/scl_item[2]/scl_cell[0]/btn_item button "3K / Metal pack / Owned: 4" (selected))x",
+      R"x(        CBackPackOtherMainUI/CBackPackMainPrefab/scl_item[2]/scl_cell[0]/img_icon image "/image/icon/items_102.png")x",
+      R"x(    CBackPackOtherMainUI/CBackPackMainPrefab/lb_name label "Crystal pack")x",
+      R"x(    CBackPackOtherMainUI/CBackPackMainPrefab/lb_num label "Owned: 8")x",
+      R"x(    CBackPackOtherMainUI/CBackPackMainPrefab/lb_desc label "Gives 1,000 crystal.")x",
+      R"x(      CBuildingResourceItemUI/CBuildingUseResourceItemMainPrefab/scl_item[0]/lb_name label "Small reserve pack  (owned 3)")x",
+  });
+  const std::map<std::string, Amounts> figures = {
+      {"diamonds", {1220, 1220}},
+      {"crystal", {4200, 4209}},
+      {"item Metal pack", {4, 4}},
+      {"item /image/icon/items_102.png", {4, 4}},
+      {"item Crystal pack", {8, 8}},
+      {"item Small reserve pack", {3, 3}},
+  };
+  EXPECT_EQ(r.figures, figures);
+  EXPECT_EQ(r.production, (std::map<std::string, int64_t>{{"crystal", 3600}}));
+  ASSERT_EQ(r.gives.count("item Crystal pack"), 1u);
+  EXPECT_EQ(r.gives.at("item Crystal pack"), (std::pair<std::string, Amounts>{"crystal", {1000, 1000}}));
+}
+
+// Listing lines of the figures a step ends on.
+std::vector<std::string> Shows(int64_t diamonds, const std::string& crystal, int metal_packs, int crystal_packs) {
+  return {
+      "    CMainBaseInfoUI/CMainBaseInfoPrefab/lb_diamond label \"" + std::to_string(diamonds) + "\"",
+      "    CMainRightUpFunUI/CMainResourcePrefab/btn_crystal button \"" + crystal + "\"",
+      "        CBackPackOtherMainUI/CBackPackMainPrefab/scl_item[2]/scl_cell[0]/btn_item button \"3K / Metal pack / Owned: " +
+          std::to_string(metal_packs) + "\"",
+      "        CBackPackOtherMainUI/CBackPackMainPrefab/scl_item[0]/scl_cell[0]/btn_item button \"1K / Crystal pack / Owned: " +
+          std::to_string(crystal_packs) + "\"",
+      "    CBackPackOtherMainUI/CBackPackMainPrefab/lb_name label \"Crystal pack\"",
+      "    CBackPackOtherMainUI/CBackPackMainPrefab/lb_num label \"Owned: " + std::to_string(crystal_packs) + "\"",
+      "    CBackPackOtherMainUI/CBackPackMainPrefab/lb_desc label \"Gives 1,000 crystal.\"",
+      "      CBuildingAdditionTipUI/CBuildingAdditionTipPrefab/scl_list[1]/lb_name label \"Crystal production\"",
+      "      CBuildingAdditionTipUI/CBuildingAdditionTipPrefab/scl_list[1]/lb_value label \"3,600\"",
+  };
+}
+
+std::string Notice(const std::string& text) { return "    CTooltipUI/CTooltipTextPrefab1/rlb_text rich_label \"" + text + "\""; }
+
+std::vector<std::string> RewardTip(const std::string& icon, const std::string& count) {
+  return {"screen CTipGetRewardUI",
+          "        CTipGetRewardUI/CTipGetRewardPrefab_Small/scl_lines[0]/scl_cells[0]/img_icon image \"" + icon + "\"",
+          "        CTipGetRewardUI/CTipGetRewardPrefab_Small/scl_lines[0]/scl_cells[0]/lb_count label \"" + count + "\""};
+}
+
+std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// A walk of a few steps, a second apart, each ending on the figures given, and the fault the story
+// tells ("" for none).
+TEST(AccountWalkStory, EveryNoticedMoveReachesItsFigureAndNothingElseMovesAFigureBehindAScreen) {
+  struct Case {
+    const char* name;
+    std::vector<Story::Step> steps;
+    const char* fault;  // a part of the one fault told, or "" for none
+    int matched;        // moves found as their notices said
+  } cases[] = {
+      {"a purchase's diamonds arrive",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap buy", {Notice("Purchase complete: 120 diamonds added.")}, Shows(220, "4.2K", 4, 8), 1, false}},
+       "", 1},
+      {"the diamonds come before the purchase's notice",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap buy", {}, Shows(220, "4.2K", 4, 8), 1, false},
+        {"", {Notice("Purchase complete: 120 diamonds added.")}, Shows(220, "4.2K", 4, 8), 2, false}},
+       "", 1},
+      {"a second purchase's diamonds stay away",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap buy", {Notice("Purchase complete: 120 diamonds added.")}, Shows(220, "4.2K", 4, 8), 1, false},
+        {"tap buy", {Notice("Purchase complete: 120 diamonds added.")}, Shows(220, "4.2K", 4, 8), 2, false},
+        {"", {}, Shows(220, "4.2K", 4, 8), 6, false}},
+       "diamonds read 220, then \"Purchase complete: 120 diamonds added.\" after tap buy, then 220 where 340 was due", 1},
+      {"bought packs are counted",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap yes", {Notice("Bought Metal pack x2.")}, Shows(100, "4.2K", 6, 8), 1, false}},
+       "", 1},
+      {"bought packs counted one short",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap yes", {Notice("Bought Metal pack x2.")}, Shows(100, "4.2K", 5, 8), 1, false}},
+       "item Metal pack read 4, then \"Bought Metal pack x2.\" after tap yes, then 5 where 6 was due", 0},
+      {"a used pack gives its crystal, with production beside",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap use", {Notice("Used Crystal pack x2")}, Shows(100, "6.2K", 4, 6), 2, false}},
+       "", 2},
+      {"a used pack's crystal stays away",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap use", {Notice("Used Crystal pack x1")}, Shows(100, "4.21K", 4, 7), 2, false},
+        {"", {}, Shows(100, "4.21K", 4, 7), 6, false}},
+       "crystal read 4200 to 4209, then \"Used Crystal pack x1\" after tap use, then 4210 to 4219 where 5200 to 5209 was due", 1},
+      {"a reward tip's diamonds arrive",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap claim", {}, With(Shows(120, "4.2K", 4, 8), RewardTip("/image/icon/item/zuanshi.png", "×20")), 1, false}},
+       "", 1},
+      {"a reward tip left open over steps counts once",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap claim", {}, With(Shows(120, "4.2K", 4, 8), RewardTip("/image/icon/item/zuanshi.png", "×20")), 1, false},
+        {"tap details", {}, With(Shows(120, "4.2K", 4, 8), RewardTip("/image/icon/item/zuanshi.png", "×20")), 2, false},
+        {"tap ok", {}, Shows(120, "4.2K", 4, 8), 6, false}},
+       "", 1},
+      {"a reward tip's diamonds stay away",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap claim", {}, With(Shows(100, "4.2K", 4, 8), RewardTip("/image/icon/item/zuanshi.png", "×20")), 1, false},
+        {"", {}, Shows(100, "4.2K", 4, 8), 5, false}},
+       "diamonds read 100, then \"the reward tip's /image/icon/item/zuanshi.png ×20\" after tap claim, then 100 where 120 was due", 0},
+      {"a reward tip's packs, known by their picture",
+       {{"", {}, With(Shows(100, "4.2K", 4, 8), {"        CBackPackOtherMainUI/CBackPackMainPrefab/scl_item[2]/scl_cell[0]/img_icon image \"/image/icon/items_102.png\""}), 0, false},
+        {"tap claim", {}, With(Shows(100, "4.2K", 4, 8), RewardTip("/image/icon/items_102.png", "×2")), 1, false},
+        {"tap close", {}, With(Shows(100, "4.2K", 4, 8), {"        CBackPackOtherMainUI/CBackPackMainPrefab/scl_item[2]/scl_cell[0]/img_icon image \"/image/icon/items_102.png\""}), 5, false}},
+       "item /image/icon/items_102.png read 4, then \"the reward tip's /image/icon/items_102.png ×2\" after tap claim, then 4 where 6 was due", 0},
+      {"diamonds spent behind a screen only opened",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap shop", {}, Shows(50, "4.2K", 4, 8), 1, true},
+        {"", {}, Shows(50, "4.2K", 4, 8), 5, false}},
+       "diamonds read 100, then 50 after tap shop, which only opened or closed a screen", 0},
+      {"crystal grown while a screen opened",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap shop", {}, Shows(100, "4.21K", 4, 8), 5, true},
+        {"", {}, Shows(100, "4.21K", 4, 8), 10, false}},
+       "", 0},
+      {"diamonds spent by a step that did more than open a screen",
+       {{"", {}, Shows(100, "4.2K", 4, 8), 0, false},
+        {"tap buy", {}, Shows(50, "4.2K", 4, 8), 1, false},
+        {"", {}, Shows(50, "4.2K", 4, 8), 5, false}},
+       "", 0},
+  };
+  for (const Case& c : cases) {
+    Story story;
+    for (const Story::Step& step : c.steps) story.Add(step);
+    story.Finish();
+    if (std::string(c.fault).empty()) {
+      EXPECT_THAT(story.Faults(), ::testing::IsEmpty()) << c.name;
+    } else {
+      EXPECT_THAT(story.Faults(), ::testing::ElementsAre(::testing::HasSubstr(c.fault))) << c.name;
+    }
+    EXPECT_EQ(story.Checked(), c.matched) << c.name;
+  }
+}
+
+}  // namespace story_check
 
 }  // namespace

@@ -176,7 +176,7 @@ const Check kChecks[] = {
     {"pvp_battles.json", "replay 900001 900002 1", {}, "wait screen CBattleStartPvpUI 20", {"screen CBattleStartPvpUI"}},
     {"campaign.json", "raise PVE_MAIN_OPEN 0", {}, "wait screen CPveMainUI",
      {"CPveMainUI/CPveMainPrefab/scl_map[0]/lb_name[0] label \"Forest Outpost\""}},
-    {"campaign.json", "tap CPveMainUI/CPveMainPrefab/CPveStagePrefab/btn_face_bg[0]", {}, "wait screen CPveMissionUI",
+    {"campaign.json", "tap CPveMainUI/CPveMainPrefab/scl_map[0]/btn_face_bg[0]", {}, "wait screen CPveMissionUI",
      {"CPveMissionUI/CPveMissionPrefab/btn_enter button"}},
     {"campaign.json", "touch 580 300",
      {"tap CPveMissionUI/CPveMissionPrefab/btn_enter", "wait screen CBattlePrepareUI 20",
