@@ -140,8 +140,12 @@ void PrintTo(const Road& road, std::ostream* os) { *os << road.name; }
 
 // The answer's notice shows once.
 void ExpectNotice(LateAnswerRoad& r, const Road& road, const std::vector<std::string>& tips) {
-  if (road.notice) EXPECT_EQ(std::count(tips.begin(), tips.end(), road.notice), 1) << PrintToString(tips);
-  if (road.notice_event) EXPECT_EQ(r.RaisedCount(road.notice_event), 1);
+  if (road.notice) {
+    EXPECT_EQ(std::count(tips.begin(), tips.end(), road.notice), 1) << PrintToString(tips);
+  }
+  if (road.notice_event) {
+    EXPECT_EQ(r.RaisedCount(road.notice_event), 1);
+  }
   EXPECT_THAT(tips, Not(Contains(kNotYet)));
 }
 
