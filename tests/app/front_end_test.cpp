@@ -518,6 +518,24 @@ TEST_F(AppListing, ControlsListByWhatAPlayerSeesUnderTheirFieldNamesWithTheirSta
   EXPECT_FALSE(front->Run("link CListUI/CListingPrefab/rlb_text 2"));  // a coloured span is no link
 }
 
+// A waiting mask holds every touch for a while: the buttons keep their listed points, so that no
+// line prints for it, and a touch at one reaches nothing until the mask lifts.
+TEST_F(AppListing, AWaitingMaskLeavesTheListedPointsAndHoldsTheTouch) {
+  auto front = Make({.quiet = true});
+  front->AfterFrame();
+  TakeOut();
+  eng_->net().OpenMask(1);
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), IsEmpty());
+  EXPECT_FALSE(app::TouchTargetAt(eng_->gui(), 50, 20)) << "held by the mask";
+  eng_->net().CloseMask(1);
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), IsEmpty());
+  const std::optional<app::TouchTarget> buy = app::TouchTargetAt(eng_->gui(), 50, 20);
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->control, list_ui_->panel->btn_buy);
+}
+
 TEST_F(AppListing, AfterTheFirstListingOnlyWhatChangedIsPrinted) {
   auto front = Make({.quiet = true});
   front->AfterFrame();
