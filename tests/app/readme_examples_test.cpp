@@ -232,7 +232,10 @@ const Check kChecks[] = {
      {"CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] [cells] at 560,170 (selected)",
       "CAlliancePrivilegeUI/CAlliancePrivilegePrefab/btn_done button \"Done\""},
      "powers"},
-    {"alliance_officer.json", "raise ALLIANCE_GIFT_OPEN", {}, "wait 1\nscreens", {"Gift"}},
+    // Three gifts wait at entry (a run of its own, so it comes soon after it); the fourth comes
+    // half a minute later.
+    {"alliance_officer.json", "raise ALLIANCE_GIFT_OPEN", {}, "wait 1\nscreens",
+     {"CAllianceGiftUI/CAllianceGiftMainPrefab/lb_count label \"3/30\"", "scl_gifts scroll_list (3 rows)"}, "gifts"},
     {"alliance_officer.json", "raise ALLIANCE_MAIN_OPEN 2", {}, "wait screen CAllianceMemberListUI\nwait 1\nscreens",
      {"CAllianceMemberListUI/CAllianceMemberListPrefab/CAllianceTeamTitlePrefab_11/btn_fold button \"Vanguard\""}},
     {"alliance_officer.json", "raise ALLIANCE_MAIN_OPEN 4",

@@ -1,7 +1,8 @@
 // The single replies of the sample accounts agree with what their screens show. An attribute push
 // after a spend or a gain moves its figure by that change, worked out as the client works out the
 // figure it shows (the shop's price, the pack's price, the fund's daily
-// diamonds, the product's diamonds, the mission's stamina); a ranking lists its entries by the
+// diamonds, the product's diamonds, the mission's stamina, a resource pack's use value, a sale's
+// gold, a collected invitation income); a ranking lists its entries by the
 // figure it ranks, each as the player's or alliance's summary gives it; and each resource
 // building and resource point names the resource it yields.
 #include <gmock/gmock.h>
@@ -76,6 +77,7 @@ struct Figure {
 const Figure kDiamonds{"diamonds", {"DiamondSys", "DiamondBuy"}};
 const Figure kGold{"gold", {"Gold"}};
 const Figure kStamina{"stamina", {"TiliVal"}};
+const Figure kCrystal{"crystal", {"Res1"}};
 
 int64_t Sum(const json& record, const Figure& figure) {
   int64_t sum = 0;
@@ -115,6 +117,7 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
     Figure figure;
     std::function<int64_t(const devserver::Account&, const After&)> change;  // as the client shows it
     std::vector<std::pair<int, json>> first = {};  // requests answered before, by their first rule
+    json request = nullptr;                         // the request's fields, when more than the match
   };
   const auto product = [](const devserver::Account& account, const After& after, int32_t id) -> int64_t {
     for (const json& wov : account.enter_reply["GameWovArray"]["GameWov"]) {
@@ -146,6 +149,19 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
     info.ChestId = chest;
     return -game::CRechargeActivity(info).RechargePriceValue().value_or(0);
   };
+  // The income the invitations list showed the invitee waiting with, before it was collected.
+  const auto income = [](const devserver::Account& account, const std::string& invitee) -> int64_t {
+    for (const devserver::Rule& list : account.rules) {
+      if (list.on != MSGID::C2S_GET_INVITEES_LIST) continue;
+      const json* reply = SentOf(list, MSGID::S2C_GET_INVITEES_LIST_RESP);
+      if (!reply) continue;
+      const json laid = After{list, account.values}.Laid("CProtoS2CGetInviteesListResp", *reply);
+      for (const json& row : laid.value("InviteesInfo", json::array()))
+        if (row.value("RoleId", "") == invitee) return Number(row, "CurIncome");
+    }
+    return 0;
+  };
+  const auto item = [](int32_t id) { return game::CItemOne(id, 0, game::wov_item->GetDataSafe(id)); };
   const auto stamina = [](int32_t mission, int64_t plays) {
     return -plays * game::wov_pve_mission->GetDataSafe(mission)->GetInt("Vitality").value_or(0);
   };
@@ -165,6 +181,14 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
        [&](Account, const After&) { return shop(102, 2); }},
       {"existing_role.json", MSGID::C2S_BUY_ITEM_FORM_SHOP, {{"SellType", 1}, {"ItemTid", 102}, {"Count", 1}}, 0, kGold,
        [&](Account, const After&) { return shop(102, 1); }},
+      // A pack adds its use value a pack; a sale brings the gold the notice names.
+      {"existing_role.json", MSGID::C2S_SUPPLEMENT_RESOURCE, {{"SupplyType", 1}, {"ItemTid", 2001}}, 0, kCrystal,
+       [&](Account, const After&) { return item(2001).GetUseValue() * 2; }, {},
+       {{"ResType", 3}, {"ResCount", 2000}, {"SupplyType", 1}, {"ItemTid", 2001}, {"Amount", 2}}},
+      {"existing_role.json", MSGID::CLIENT_2_LOGIC_SELL_ITEM, {{"TableID", 2001}, {"StackNum", 3}}, 0, kGold,
+       [&](Account, const After&) { return item(2001).CalcShopValue(static_cast<int>(game::EPriceType::Gold), 3).value_or(0); }},
+      {"friends.json", MSGID::C2S_RECEIVE_INVITEES, {{"RoleId", "1970324836976594"}}, 0, kDiamonds,
+       [&](Account a, const After&) { return income(a, "1970324836976594"); }},
       // A play costs its stamina when it starts; a sweep follows the play that passed the mission.
       {"campaign.json", MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 101}, {"MessageN32", {{{"Value", 1}}, {{"Value", 2}}}}},
        0, kStamina, [&](Account, const After&) { return stamina(101, 1); }},
@@ -176,7 +200,7 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
     const devserver::Account account = Load(c.account);
     // The rule, after those of the same request and match before it have answered; a request of
     // the shop's match buys two.
-    json request = c.match;
+    json request = c.request.is_null() ? c.match : c.request;
     if (c.on == MSGID::C2S_BUY_ITEM_FORM_SHOP && !request.contains("Count")) request["Count"] = 2;
     devserver::NamedValues values = account.values, before = values;
     for (const auto& [on, match] : c.first) {

@@ -377,7 +377,8 @@ TEST_F(DevServerRoad, AReplyCopiesTheFieldsItNamesFromItsRequest) {
 }
 
 // One description that remembers: a figure read by the attribute push, the item push and the enter
-// reply; a text; a list of saved spots keyed by their id; a figure read by an 8-bit field.
+// reply; a text; a list of saved spots keyed by their id, which a pin updates one by its key and
+// an unpin every pinned one of no role; a figure read by an 8-bit field.
 constexpr const char* kRemembering = R"({
   "server_time": 1000,
   "values": {
@@ -403,6 +404,12 @@ constexpr const char* kRemembering = R"({
     {"on": "S2S_COORDINATE_COLLECTION",
      "change": [{"append": "spots", "record": {"CoordinateID": {"from_request": "SpotX"}, "SpotX": {"from_request": "SpotX"},
                                                "SpotY": {"from_request": "SpotY"}, "CollectionTime": {"now": 0}}}],
+     "send": [{"record": {"Result": 0}}]},
+    {"on": "S2S_COORDINATE_OPERATION", "match": {"OperationType": 1},
+     "change": [{"update": "spots", "key": {"from_request": "CoordinateID"}, "record": {"TopStatus": 1, "TopTime": {"now": 0}}}],
+     "send": [{"record": {"Result": 0, "CoordinateID": {"from_request": "CoordinateID"}}}]},
+    {"on": "S2S_COORDINATE_OPERATION", "match": {"OperationType": 3},
+     "change": [{"update": "spots", "where": {"TopStatus": 1, "RoleID": 0}, "record": {"TopStatus": 0, "TopTime": 0}}],
      "send": [{"record": {"Result": 0}}]},
     {"on": "S2S_COORDINATE_OPERATION", "change": [{"remove": "spots", "key": {"from_request": "CoordinateID"}}],
      "send": [{"record": {"Result": 0, "CoordinateID": {"from_request": "CoordinateID"}}}]},
@@ -528,8 +535,53 @@ TEST_F(RememberingRoad, AnAppendAddsOrReplacesTheRecordOfItsKeyAndARemoveTakesOn
   EXPECT_EQ(remove("7"), 0);
   EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
   EXPECT_EQ(remove("7"), 6);
-  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[7] passes: "spots" holds no record of key 7: nothing changes)"));
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[9] passes: "spots" holds no record of key 7: nothing changes)"));
   EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
+}
+
+// An update lays its fields over the record of a key, its time the moment it was made, and leaves
+// the others as they were; one by "where" lays them over every record whose fields hold its values
+// (an unset field holding zero), and over none when none does. A key the list lacks changes
+// nothing: the next rule answers.
+TEST_F(RememberingRoad, AnUpdateLaysItsFieldsOverTheRecordOfAKeyOrEveryRecordWhereTheyHold) {
+  Enter();
+  const auto operate = [&](int32_t type, const char* id) {
+    CProtoC2SCoordinateOperation op;
+    op.OperationType = type;
+    op.CoordinateID = id;
+    client_->Send(MSGID::S2S_COORDINATE_OPERATION, op);
+    return Next<CProtoS2CCoordinateOperationResp>(MSGID::S2C_COORDINATE_OPERATION_RESP).Result.value();
+  };
+  // Each spot's id, grid, pin and pin time.
+  using Pin = std::tuple<std::string, int32_t, int32_t, uint32_t>;
+  const auto pins = [&] {
+    client_->Send(MSGID::S2S_COORDINATE_LIST, CProtoC2SCoordinateList{});
+    std::vector<Pin> out;
+    for (const auto& spot : Next<CProtoS2CCoordinateListResp>(MSGID::S2C_COORDINATE_LIST_RESP).CoordinateInfo)
+      out.emplace_back(std::string(spot.CoordinateID.value()), spot.SpotX.value(), spot.TopStatus.value(),
+                       spot.TopTime.value());
+    return out;
+  };
+  CProtoC2SCoordinateCollection save;
+  save.SpotX = 120;
+  save.SpotY = 88;
+  client_->Send(MSGID::S2S_COORDINATE_COLLECTION, save);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_COORDINATE_COLLECTION_RESP));
+
+  EXPECT_EQ(operate(3, "0"), 0);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: "spots" updates 0 records where {"RoleID":"0","TopStatus":1})"));
+  clock_ = 7;
+  EXPECT_EQ(operate(1, "7"), 0);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: "spots" updates the record of key 7)"));
+  EXPECT_THAT(pins(), ElementsAre(Pin{"7", 1, 1, 1007u}, Pin{"120", 120, 0, 0u})) << "the other as it was";
+  clock_ = 9;
+  EXPECT_EQ(operate(1, "120"), 0);
+  EXPECT_THAT(pins(), ElementsAre(Pin{"7", 1, 1, 1007u}, Pin{"120", 120, 1, 1009u}));
+  EXPECT_EQ(operate(1, "99"), 6);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[7] passes: "spots" holds no record of key 99: nothing changes)"));
+  EXPECT_EQ(operate(3, "0"), 0);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: "spots" updates 2 records where {"RoleID":"0","TopStatus":1})"));
+  EXPECT_THAT(pins(), ElementsAre(Pin{"7", 1, 0, 0u}, Pin{"120", 120, 0, 0u}));
 }
 
 // A client that comes after another finds what the first changed: the values stay for the server's
@@ -558,6 +610,48 @@ TEST_F(RememberingRoad, ALaterClientFindsTheValuesKeptAndTheEntrysTimesAnew) {
       << "the entry's moment moved with the new entry; the saved spot's did not";
   EXPECT_EQ(Enter().Attribute.Gold.value(), "40") << "an entry changes no value";
   EXPECT_EQ(std::get<1>(Buy(1)), 10);
+}
+
+// A list that drops its records at zero leaves a used-up stack out of the next enter reply, while
+// the item push that reads the figure names the 0 that removes it.
+TEST_F(DevServerRoad, AListLeavesOutTheRecordsWhoseFigureIsSpent) {
+  Start(Parsed(R"({
+    "values": {"packs": 2, "items": {"key": "TableID", "drop_zero": "StackNum", "records": [
+      {"TableID": 101, "StackNum": 3}, {"TableID": 102, "StackNum": {"value": "packs"}}, {"TableID": 103, "StackNum": 0}]}},
+    "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Inventory": {"value": "items"}}},
+    "rules": [
+      {"on": "CLIENT_2_LOGIC_ENTER", "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]},
+      {"on": "C2S_ITEM_USE", "match": {"TableID": 102}, "change": [{"add": "packs", "by": -1}],
+       "send": [{"record": {"TableID": 102, "Result": 0}},
+                {"id": "LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM", "record": {"Inventory": [{"TableID": 102, "StackNum": {"value": "packs"}}]}}]},
+      {"on": "C2S_ITEM_USE", "send": [{"record": {"Result": 2}}]}
+    ]
+  })"));
+  const auto held = [&] {
+    client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+    auto frame = client_->Await(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+    std::vector<std::pair<int32_t, int32_t>> out;
+    if (!frame) return out;
+    for (const auto& item : client_->Read<CProtoLogic2ClientPickRoleEnterGameResp>(*frame).Inventory)
+      out.emplace_back(item.TableID.value(), item.StackNum.value());
+    return out;
+  };
+  const auto use = [&] {
+    CProtoC2SItemUse request;
+    request.TableID = 102;
+    client_->Send(MSGID::C2S_ITEM_USE, request);
+    auto reply = client_->Await(MSGID::S2C_ITEM_USE_RESP);
+    if (!reply || client_->Read<CProtoS2CItemUseResp>(*reply).Result.value() != 0) return -1;
+    auto pushed = client_->Await(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM);
+    return pushed ? client_->Read<CProtoLogic2ClientNotifyItem>(*pushed).Inventory.at(0).StackNum.value() : -2;
+  };
+  using Held = std::vector<std::pair<int32_t, int32_t>>;
+  EXPECT_EQ(held(), (Held{{101, 3}, {102, 2}})) << "a stack given as 0 is left out too";
+  EXPECT_EQ(use(), 1);
+  EXPECT_EQ(held(), (Held{{101, 3}, {102, 1}}));
+  EXPECT_EQ(use(), 0) << "the push names the 0 that removes it";
+  EXPECT_EQ(held(), (Held{{101, 3}}));
+  EXPECT_EQ(use(), -1) << "none left: the next rule refuses";
 }
 
 // What the server's owner sleeps on between polls: its sockets while a client is there, and the
@@ -805,6 +899,34 @@ TEST_F(DevServerRoad, RulesAnswerInTurnOnTheServersClock) {
   std::string error;
   EXPECT_FALSE(server_->Send(nlohmann::json{{"id", "CLIENT_2_LOGIC_ENTER"}}, &error));
   EXPECT_THAT(error, HasSubstr("is not a message the server sends"));
+}
+
+// A match and an expect ask only what they name: a request whose nested record holds a list they
+// do not name fits them, and one whose named field differs does not.
+TEST_F(DevServerRoad, AMatchAndAnExpectAskOnlyTheFieldsTheyName) {
+  std::string error;
+  auto account = devserver::ParseAccount(R"({"rules": [
+      {"on": "S2S_COORDINATE_COLLECTION", "match": {"SpotX": 120, "CoordinateCollectionArt": {"FromX": 118}},
+       "expect": {"SpotY": 88}, "send": [{"record": {"Result": 0}}]},
+      {"on": "S2S_COORDINATE_COLLECTION", "send": [{"record": {"Result": 1}}]}]})",
+                                         {}, &error);
+  ASSERT_TRUE(account) << error;
+  Start(std::move(*account));
+  for (const auto& [x, from_x, result] : {std::tuple{120, 118, 0}, std::tuple{121, 118, 1}, std::tuple{120, 119, 1}}) {
+    SCOPED_TRACE(std::to_string(x) + " " + std::to_string(from_x));
+    CProtoC2SCoordinateCollection save;
+    save.SpotX = x;
+    save.SpotY = 88;
+    save.CoordinateCollectionArt.FromX = from_x;
+    auto& item = save.CoordinateCollectionArt.AddCoordinateCollectionArtItem();
+    item.ArtId = 8032;
+    item.SpotX = x;
+    client_->Send(MSGID::S2S_COORDINATE_COLLECTION, save);
+    auto reply = client_->Await(MSGID::S2C_COORDINATE_COLLECTION_RESP);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(client_->Read<CProtoS2CCoordinateCollectionResp>(*reply).Result.value(), result);
+  }
+  EXPECT_THAT(server_->failures(), IsEmpty()) << "the art's list is not expected empty";
 }
 
 // {"now": s} is the time a record goes, {"entered": s} the time of the latest enter reply (the
@@ -1531,6 +1653,15 @@ TEST(DevServerAccount, NamedValuesAndChangesThatDoNotFitAreRefusedWithTheirPlace
       {R"({"values": {"spots": {"key": "CoordinateID", "records": [{"Nope": 7}]}},
            "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
        R"("rules[0].send[0].record.CoordinateInfo[0].Nope" is no field of CProtoCoordinateInfo)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "drop_zero": "RoleName", "records": []}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.drop_zero": RoleName is no whole-number field of CProtoCoordinateInfo outside its lists)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "drop_zero": "CoordinateCollectionArt.CoordinateCollectionArtItem.Depth", "records": []}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.drop_zero": CoordinateCollectionArt.CoordinateCollectionArtItem.Depth is no whole-number field)"},
+      {R"({"values": {"spots": {"key": "CoordinateID", "drop_zero": 5, "records": []}},
+           "rules": [{"on": "S2S_COORDINATE_LIST", "send": [{"record": {"CoordinateInfo": {"value": "spots"}}}]}]})",
+       R"("values.spots.drop_zero" is not a field path)"},
       // Changes: of a known value of their kind, by what the request holds.
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gld", "by": 1}]})"),
        R"("rules[3].change[0].add": "gld" names no value of "values")"},
@@ -1539,7 +1670,7 @@ TEST(DevServerAccount, NamedValuesAndChangesThatDoNotFitAreRefusedWithTheirPlace
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"append": "gold", "record": {}}]})"),
        R"("rules[3].change[0].append": "gold" is a figure, which "append" does not change)"},
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"take": "gold", "by": 1}]})"),
-       R"("rules[3].change[0]" names none of "add", "set", "append" and "remove")"},
+       R"("rules[3].change[0]" names none of "add", "set", "append", "remove" and "update")"},
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gold", "set": "gold", "by": 1}]})"),
        R"("rules[3].change[0]" names both "add" and "set")"},
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"add": "gold", "to": 1}]})"),
@@ -1563,6 +1694,25 @@ TEST(DevServerAccount, NamedValuesAndChangesThatDoNotFitAreRefusedWithTheirPlace
        R"("rules[3].change[0].record.CoordinateID": "" is not a whole number)"},
       {with("", R"(, {"on": "C2S_CHECK_PLAYER_NAME", "change": [{"remove": "spots", "key": "seven"}]})"),
        R"("rules[3].change[0].key.CoordinateID": "seven" is not a whole number)"},
+      // An update chooses its records by a key or by fields outside their lists, and keeps the key.
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "gold", "key": 1, "record": {}}]})"),
+       R"("rules[3].change[0].update": "gold" is a figure, which "update" does not change)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "record": {"SpotX": 1}}]})"),
+       R"("rules[3].change[0]" names the records it updates by one of "key" and "where")"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "key": 1, "where": {}, "record": {"SpotX": 1}}]})"),
+       R"("rules[3].change[0]" names the records it updates by one of "key" and "where")"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "key": 1, "record": {"CoordinateID": 2}}]})"),
+       R"("rules[3].change[0].record" sets the key CoordinateID, which an update keeps)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "key": 1, "record": {"Nope": 2}}]})"),
+       R"("rules[3].change[0].record.Nope" is no field of CProtoCoordinateInfo)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "key": "one", "record": {"SpotX": 2}}]})"),
+       R"("rules[3].change[0].key.CoordinateID": "one" is not a whole number)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "where": {"Nope": 1}, "record": {"SpotX": 2}}]})"),
+       R"("rules[3].change[0].where.Nope" is no field of CProtoCoordinateInfo)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "where": {"CoordinateCollectionArt": {"CoordinateCollectionArtItem": []}}, "record": {"SpotX": 2}}]})"),
+       R"("rules[3].change[0].where": CoordinateCollectionArt.CoordinateCollectionArtItem is no whole-number or text field of CProtoCoordinateInfo outside its lists)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "where": [], "record": {"SpotX": 2}}]})"),
+       R"("rules[3].change[0].where" is not an object)"},
       {R"({"values": {"gold": 5}, "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Attribute": {"Gold": {"value": "gold"}}}},
            "rules": [{"on": "CLIENT_2_LOGIC_ENTER", "change": [{"add": "gold", "by": 1}], "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]}]})",
        R"("rules[0].change": the rule sends the enter reply, which changes no value lest each entry change it again)"},

@@ -1,7 +1,7 @@
 // The fortresses end to end with alliance_fort.json: a tap on the central fort opens its screen
 // with the lord alliance and its chairman, whose row leads to the notice (which the chairman
-// edits), the titles (which he appoints) and the contribution rank; the plain fort has no holder,
-// and while the war is on a fort opens its war rank instead.
+// edits, and which stays as saved), the titles (which he appoints) and the contribution rank;
+// the plain fort has no holder, and while the war is on a fort opens its war rank instead.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -73,6 +73,16 @@ TEST_F(FortEndToEnd, TheCentralFortLeadsToTheNoticeTitlesAndContributionWhichThe
   ASSERT_TRUE(ui_touch::Touch(edit + "3"));
   ASSERT_TRUE(Until([&] { return Forts().GetNotice() == "Gather at dawn."; }));
   EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("fort_notice_change_success")));
+  ASSERT_TRUE(ui_touch::Touch(edit + "0"));
+  Settle();
+  // Opened again, the notice is asked for anew and the server answers what was saved.
+  const int asked = server_->CountOf(MSGID::C2S_FORTRESS_NOTICE);
+  ASSERT_TRUE(ui_touch::Touch(std::string(kRow) + "1"));
+  ASSERT_TRUE(Until([&] { return server_->CountOf(MSGID::C2S_FORTRESS_NOTICE) > asked && Showing("CSandtableFortNoticeUI"); }))
+      << Ids();
+  Settle();
+  EXPECT_EQ(Text(edit + "2"), "Gather at dawn.");
+  EXPECT_EQ(Forts().GetNotice(), "Gather at dawn.");
   ASSERT_TRUE(ui_touch::Touch(edit + "0"));
   Settle();
 

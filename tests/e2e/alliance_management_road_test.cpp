@@ -1,8 +1,8 @@
 // Alliance management end to end with alliance_officer.json: the member tab lists the server's
-// members and a row's member menu appoints a diplomat; an applicant is accepted; help all helps
-// everyone and the bar's help button goes; the diplomacy tab searches and befriends; the advert
-// comes back as a world line whose link opens the alliance; a territory is abandoned after the
-// question.
+// members and a row's member menu appoints a diplomat or a captain; an applicant is accepted and
+// counted; help all helps everyone and the bar's help button goes; the diplomacy tab searches and
+// befriends; the advert comes back as a world line whose link opens the alliance; a territory is
+// abandoned after the question.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "game/login_res/common/ui_touch.h"
 #include "game/login_res/common/uimanage.h"
 #include "game/script/alliance/ui_alliance_main.h"
+#include "game/script/alliance/alliance_member_list_mgr.h"
 #include "game/script/alliance/alliance_relation_mgr.h"
 #include "game/script/chat/chat_msg_mgr.h"
 #include "game/script/common_interaction.h"
@@ -57,6 +58,60 @@ class AllianceManagementEndToEnd : public test_support::LoopbackRoad {
   }
 };
 
+// Appointing a team member Captain gives him a team of his own, its captain, and leaves every
+// other member's position and team as they were; accepting an applicant makes him a member, and
+// the window opened again counts him.
+TEST_F(AllianceManagementEndToEnd, AnAppointedCaptainLeadsATeamOfHisOwnAndAnAcceptedApplicantIsCounted) {
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(2));
+  const auto row = [](const char* role, const char* control) {
+    return std::string(kMembers) + "CAllianceMemberItemPrefab_" + role + "/" + control;
+  };
+  ASSERT_TRUE(PumpFrames([&] { return Text(row("2102", "100")) == "Carter"; })) << Ids();
+  // Each member's position, and the team titles in their order.
+  const auto positions = [&] {
+    std::vector<std::string> out;
+    for (const char* role : {"1001", "2101", "2102", "2103", "2104", "3101"}) out.push_back(Text(row(role, "101")));
+    return out;
+  };
+  const std::vector<std::string> before = positions();
+  EXPECT_THAT(before, ElementsAre("Leader", "Captain", "Team member", "Captain", "Member", "<none>"));
+  ASSERT_TRUE(ui_touch::Touch(row("2102", "10")));
+  ASSERT_TRUE(PumpFrames([&] { return Showing("CInteractiveMenuUI"); })) << Ids();
+  auto* menu = static_cast<CInteractiveMenuUI*>(CUIManage::Singleton().GetUIController("CInteractiveMenuUI"));
+  int appoint = -1;
+  for (std::size_t i = 0; i < menu->ui_main->arr_interaction.size(); ++i)
+    if (menu->ui_main->arr_interaction[i]->inherit_type == EInteractiveType::Appointment) appoint = static_cast<int>(i);
+  ASSERT_GE(appoint, 0);
+  ASSERT_TRUE(ui_touch::Touch("CInteractiveMenuUI/CInteractiveMenuPrefab/0[" + std::to_string(appoint) + "]/0"));
+  ASSERT_TRUE(Pump([&] { return Showing("CAllianceAppointUI"); })) << Ids();
+  ASSERT_TRUE(ui_touch::Touch(std::string(kAppoint) + "CAllianceAppointItemPrefab_4/1"));
+  ASSERT_TRUE(Pump([&] { return !Showing("CAllianceAppointUI") && Text(row("2102", "101")) == "Captain"; })) << Ids();
+  EXPECT_THAT(positions(), ElementsAre("Leader", "Captain", "Captain", "Captain", "Member", "<none>"));
+  EXPECT_EQ(Text(std::string(kMembers) + "CAllianceTeamTitlePrefab_2102/2"), "New team");
+  EXPECT_EQ(Text(std::string(kMembers) + "CAllianceTeamTitlePrefab_11/2"), "Vanguard") << "Bowman's team stays";
+  const CAllianceMemberListMgr& members = *g_game_client->mgr_alliance_members;
+  EXPECT_EQ(members.GetMemberTeamId("2102"), "2102");
+  EXPECT_EQ(members.GetMemberTeamId("2101"), "11");
+  Raise(EVTID::ALLIANCE_MAIN_CLOSE);
+
+  // Fenn is accepted: the reopened window counts 25 of 50 and lists him among the members.
+  OpenOwnWindow();
+  EXPECT_EQ(Text(std::string(kInfo) + "103"), "24/50");
+  ASSERT_TRUE(ui_touch::Touch(std::string(kInfo) + "CAllianceMainOpItemPrefab_3/9"));
+  ASSERT_TRUE(Pump([&] { return Has(std::string(kApply) + "CAllianceApplyListItemPrefab_3101/2"); })) << Ids();
+  ASSERT_TRUE(ui_touch::Touch(std::string(kApply) + "CAllianceApplyListItemPrefab_3101/2"));
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(std::string(kApply) + "CAllianceApplyListItemPrefab_3101/2") == nullptr; }));
+  CUIManage::Singleton().CloseStack();
+  ASSERT_TRUE(Pump([&] { return !Showing("CAllianceApplyListUI") && !Showing(CMyAllianceMainUI::kTypeName); })) << Ids();
+  OpenOwnWindow();
+  ASSERT_TRUE(Pump([&] { return Text(std::string(kInfo) + "103") == "25/50"; })) << Text(std::string(kInfo) + "103");
+  EXPECT_TRUE(Has(std::string(kInfo) + "CAllianceMainOpItemPrefab_3/9")) << "Gale still waits";
+  Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(2));
+  ASSERT_TRUE(PumpFrames([&] { return Text(row("3101", "100")) == "Fenn"; })) << Ids();
+  EXPECT_EQ(Text(row("3101", "101")), "Member");
+  EXPECT_TRUE(server_->failures().empty());
+}
+
 TEST_F(AllianceManagementEndToEnd, TheMemberTabListsTheServersMembersAndTheMenuAppointsADiplomat) {
   Raise(EVTID::ALLIANCE_MAIN_OPEN, engine::Args(2));
   ASSERT_TRUE(Pump([&] { return Has(std::string(kMembers) + "CAllianceMemberItemPrefab_2104/101"); })) << Ids();
@@ -95,11 +150,9 @@ TEST_F(AllianceManagementEndToEnd, AnApplicantIsAcceptedHelpAllHelpsAndATerritor
   EXPECT_TRUE(Has(std::string(kApply) + "CAllianceApplyListItemPrefab_3102/300")) << "the newest first";
   EXPECT_TRUE(Has(std::string(kApply) + "CAllianceApplyListItemPrefab_3101/301"));
   ASSERT_TRUE(ui_touch::Touch(std::string(kApply) + "CAllianceApplyListItemPrefab_3101/2"));
-  ASSERT_TRUE(Pump([&] { return !Tooltips().empty(); }));
-  EXPECT_THAT(Tooltips(), Contains("The alliance is full"));
-  ASSERT_TRUE(ui_touch::Touch(std::string(kApply) + "CAllianceApplyListItemPrefab_3102/2"));
-  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(std::string(kApply) + "CAllianceApplyListItemPrefab_3102/2") == nullptr; }));
-  EXPECT_TRUE(Has(std::string(kApply) + "CAllianceApplyListItemPrefab_3101/300")) << "the one left, first";
+  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(std::string(kApply) + "CAllianceApplyListItemPrefab_3101/2") == nullptr; }));
+  EXPECT_THAT(Tooltips(), Not(Contains("The alliance is full"))) << "accepted";
+  EXPECT_TRUE(Has(std::string(kApply) + "CAllianceApplyListItemPrefab_3102/300")) << "the one left, first";
   CUIManage::Singleton().Return();
 
   // Help: two others ask, so the bar's help button shows; help all leaves none.

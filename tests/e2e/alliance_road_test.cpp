@@ -60,19 +60,29 @@ TEST_F(AllianceEndToEnd, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheRecommende
   EXPECT_FALSE(Has(std::string(kList) + "CAllianceListItemPrefab_3/2")) << "no join button by invitation";
   EXPECT_EQ(ui_touch::Lookup(std::string(kList) + "CAllianceListItemPrefab_2/302")->image,
             "/image/icon/alliance/alliance_c2.png");
+  // The invitation-only alliance's details open all the same, without a join button.
+  const std::string other = "CAllianceOtherInfoUI/CAllianceInfoPrefab_Other/";
+  ASSERT_TRUE(ui_touch::Touch(std::string(kList) + "CAllianceListItemPrefab_3/1"));
+  ASSERT_TRUE(Pump([&] { return Top() == COtherAllianceMainUI::kTypeName && Text(other + "100") == "Owls"; })) << Ids();
+  EXPECT_EQ(Text(other + "103"), "30/50");
+  EXPECT_FALSE(Has(other + "10"));
+  EXPECT_THAT(Tooltips(), Not(Contains("The alliance does not exist")));
+  CUIManage::Singleton().Return();
+  ASSERT_TRUE(Pump([&] { return Top() == "CAllianceListUI"; })) << Ids();
 
   ASSERT_TRUE(ui_touch::Touch(std::string(kList) + "CAllianceListItemPrefab_2/2"));
   ASSERT_TRUE(Pump([&] { return Top() == CMyAllianceMainUI::kTypeName && Text(std::string(kInfo) + "100") == "Falcons"; }))
       << Ids();
   EXPECT_EQ(Player().GetAllianceUid(), "6001");
   EXPECT_THAT(Tooltips(), Contains("You joined Falcons"));
-  EXPECT_EQ(Text(std::string(kInfo) + "103"), "30/50");
+  // The joined member counts.
+  ASSERT_TRUE(Pump([&] { return Text(std::string(kInfo) + "103") == "31/50"; })) << Text(std::string(kInfo) + "103");
   EXPECT_EQ(Text(std::string(kInfo) + "105"), "3,400,000");
   EXPECT_EQ(Text(std::string(kInfo) + "120"), "Hunters of the high passes.");
   EXPECT_EQ(Text(std::string(kInfo) + "104"), "2") << "150 experience is past the first step of 100";
   // A member without powers: privileges, territory, gifts and help.
   EXPECT_THAT(Grid(), ElementsAre(6, 4, 2, 1));
-  EXPECT_EQ(server_->CountOf(MSGID::C2S_QUERY_ALLIANCE_DETAIL), 1);
+  EXPECT_EQ(server_->CountOf(MSGID::C2S_QUERY_ALLIANCE_DETAIL), 2) << "Owls' and the own";
   EXPECT_TRUE(server_->failures().empty());
 }
 

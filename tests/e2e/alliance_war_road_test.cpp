@@ -203,19 +203,29 @@ TEST_F(AllianceWarEndToEnd, ARallyOnARivalBaseGoesThroughTheDialogAndTheTroopPic
   ASSERT_TRUE(ui_touch::Touch("CAssembleSelectTroopUI/CSelectTroopPrefab/1"));
   if (eng_.dialogs().OpenCount() > 0) eng_.dialogs().TapOk();
   const CAllianceWarMgr& war = *g_game_client->alliance_war_mgr;
-  ASSERT_TRUE(Pump([&] { return war.GetRallyEntry("8004") != nullptr; })) << Ids();
+  ASSERT_TRUE(Pump([&] { return war.GetRallyEntry("2001") != nullptr; })) << Ids();
   const auto rally = Sent<CProtoC2SRally>(MSGID::C2S_RALLY);
   EXPECT_EQ(rally.TargetId.value_or(""), "2001");
   EXPECT_EQ(rally.UseTime.value_or(0), 600) << "the second waiting time";
   EXPECT_EQ(rally.Hostility.value_or(0), 1);
-  EXPECT_EQ(war.GetRallyEntry("8004")->GetRoleType(), ERallyRoleType::Sponsor);
+  EXPECT_EQ(war.GetRallyEntry("2001")->GetRoleType(), ERallyRoleType::Sponsor);
+  const auto [start, end] = war.GetRallyEntry("2001")->GetRallyTime();
+  EXPECT_EQ(end - start, 600) << "it waits the time the sponsor chose";
+  // The war tab's check names it as the push did: it stays, counting down from ten minutes.
+  OpenWarTab();
+  ASSERT_NE(war.GetRallyEntry("2001"), nullptr);
+  EXPECT_EQ(war.GetRallyEntry("2001")->GetRallyTime(), std::pair(start, end));
+  EXPECT_EQ(Text(std::string(kRow) + "2001/8"), "10:00") << Ids();
   EXPECT_TRUE(server_->failures().empty());
 }
 
 TEST_F(AllianceWarEndToEnd, TheDefencePagesEarlyWarningOpensWithTheAttackersArmy) {
   OpenWarTab();
   ASSERT_TRUE(ui_touch::Touch(std::string(kTab) + "1"));
-  ASSERT_TRUE(Pump([&] { return Text(std::string(kRow) + "8003/102") != "<none>"; })) << Ids();
+  // The page's own check goes under the waiting mask: its answer lifts it.
+  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_RALLY_CHECK) > checks_ && Text(std::string(kRow) + "8003/102") != "<none>"; }))
+      << Ids();
+  Settle();
   EXPECT_EQ(Text(std::string(kRow) + "8003/203"), "Support");
   ASSERT_TRUE(ui_touch::Touch(std::string(kRow) + "8003/102"));
   const std::string title = "CEarlyWarningReportUI/CEarlyWarningReportPrefab/CEarlyWarningReportTitlePrefab/";

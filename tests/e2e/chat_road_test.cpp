@@ -137,20 +137,30 @@ TEST_F(ChatEndToEnd, ThePersonTabShowsTheConversationAndAReplyGoesThroughIt) {
 }
 
 // A line the server refuses, or whose confirmation comes cut, is back in the chat box with the
-// notice: chat.json refuses a line sent once the first one's cooldown has passed.
+// notice: chat.json mutes the role after its first line, so each later one is refused as from a
+// muted role however long the player waits, and no refusal claims a wait that would end.
 TEST_F(ChatEndToEnd, ALineTheServerRefusesOrConfirmsCutComesBackToTheChatBox) {
   ASSERT_TRUE(Tap("CMainChatUI/CMainChatPrefab/3"));
   Type("First");
   ASSERT_TRUE(Tap(kDown + "2"));
   ASSERT_TRUE(Pump([&] { return Rows() == 3 && Chat().GetNextTimeCd(1) > 0; }));
-  eng_.Advance(Chat().GetNextTimeCd(1) - eng_.server_clock().Now() + 1);
-  eng_.events().ClearHistory();
-  Type("Second");
-  ASSERT_TRUE(Tap(kDown + "2"));
-  ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PLAYER_CHAT) == 2 && !Tooltips().empty(); }));
-  ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(kDown + "1")->text == "Second"; }));
-  EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("chat_not_sent")));
-  EXPECT_EQ(Rows(), 3) << "no echo of a refused line";
+  const int64_t cooldown = Chat().GetNextTimeCd(1);
+  // The second goes once the first one's cooldown has passed, the third two minutes later.
+  for (const auto& [line, wait] : {std::pair{"Second", cooldown - eng_.server_clock().Now() + 1}, std::pair{"Third", int64_t{120}}}) {
+    SCOPED_TRACE(line);
+    const int sent = server_->CountOf(MSGID::C2S_PLAYER_CHAT);
+    eng_.Advance(static_cast<double>(wait));
+    eng_.events().ClearHistory();
+    Type(line);
+    ASSERT_TRUE(Tap(kDown + "2"));
+    ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PLAYER_CHAT) == sent + 1 && !Tooltips().empty(); }));
+    ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(kDown + "1")->text == line; }));
+    EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("chat_not_sent")));
+    EXPECT_THAT(Tooltips(), Contains(g_fnStringFormat("EChatErr.SilenceErr")));
+    EXPECT_THAT(Tooltips(), Not(Contains(HasSubstr("seconds before the next message"))));
+    EXPECT_EQ(Rows(), 3) << "no echo of a refused line";
+    EXPECT_EQ(Chat().GetNextTimeCd(1), cooldown) << "a refusal moves no cooldown";
+  }
 }
 
 // The confirmation comes cut part-way, alone or after the line's echo: only a line not echoed

@@ -101,6 +101,26 @@ TEST_F(FriendsEndToEnd, TheInvitationsCollectAnIncomeIntoTheRewardTip) {
   EXPECT_TRUE(Raised(EVTID::TIP_GET_REWARD_OPEN));
   EXPECT_EQ(At(row + "3")->text, "65");
   EXPECT_EQ(At("CInvitedFriendUI/CInvitedFriendPrefab/10")->text, "65");
+  // The collected income reaches the diamonds.
+  const std::string diamonds = "CMainBaseInfoUI/CMainBaseInfoPrefab/lb_diamond";
+  ASSERT_TRUE(Frames([&] { return At(diamonds)->text != "100"; }));
+  EXPECT_EQ(At(diamonds)->text, "125");
+
+  // Opened again, the server's list names the income as collected: nothing waits, the totals
+  // stay, and the diamonds do not move.
+  ASSERT_TRUE(Tap("Cui_friend_invite_mainUI/CVanoCommonBgPrefab/btn_back"));
+  ASSERT_TRUE(Frames([&] { return Showing("CFriendMainUI") && !Showing("Cui_friend_invite_mainUI"); }));
+  ASSERT_TRUE(Tap(kFriends + "30"));
+  ASSERT_TRUE(Answered(MSGID::C2S_GET_INVITEES_LIST, 2));
+  ASSERT_TRUE(Frames([&] { return Showing("Cui_friend_invite_mainUI"); }));
+  EXPECT_FALSE(Friends().IncomeCanGet());
+  ASSERT_TRUE(Tap("Cui_friend_invite_mainUI/CVanoCommonBgPrefab/common_side_tab_item_2/0"));
+  ASSERT_TRUE(Frames([&] { return At(row + "3") != nullptr && At(row + "3")->text == "65"; }));
+  EXPECT_FALSE(At(row + "6")->visible) << "no collect button";
+  EXPECT_FALSE(At(row + "4")->visible) << "no waiting income";
+  EXPECT_EQ(At("CInvitedFriendUI/CInvitedFriendPrefab/10")->text, "65");
+  EXPECT_EQ(At(diamonds)->text, "125");
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 TEST_F(FriendsEndToEnd, TheRankingButtonShowsBothTabsWithTheOwnRow) {

@@ -11,6 +11,7 @@
 #include "game/script/buff/buff_mgr.h"
 #include "game/script/game_event.h"
 #include "game/script/player/player_attribute.h"
+#include "game/script/shop/shop_mgr.h"
 #include "support/loopback_road.h"
 
 namespace {
@@ -54,6 +55,39 @@ TEST_F(ItemsEndToEnd, AnItemUsedAndAnItemSoldComeBackAsRepliesAndPushes) {
   EXPECT_THAT(Tooltips(), Contains("You do not have that many of this item."));
   EXPECT_EQ(Pack().GetItemCountById(2002), 4);
   EXPECT_EQ(server_->CountOf(MSGID::CLIENT_2_LOGIC_SELL_ITEM), 2);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// A crystal pack used from the resource items raises the crystal by the thousand it gives, and a
+// second use moves the stack and the crystal again from there; the shop's gold spent stays spent
+// through a second purchase and the sale's gold arrives.
+TEST_F(ItemsEndToEnd, EachPackUsedAndEachSpendMovesItsFigureFromWhereTheLastLeftIt) {
+  CPlayerAttribute& player = *g_game_client->player_attribute;
+  const int64_t now = eng_.server_clock().Now();  // the crystal read at one moment, its production aside
+  const auto crystal = [&] { return player.GetResourceAt(1, now).value_or(-1); };
+  const int64_t before = crystal();
+  const std::string list = "CResoutceItemUI/CBuildingUseResourceItemMainPrefab/scl_item[0]/";
+  eng_.Call("raise", [&] { eng_.events().Raise(EVTID::RESOURCE_ITEM_OPEN_OPEN, engine::Args(1, "0")); });
+  for (const int used : {1, 2}) {
+    SCOPED_TRACE(used);
+    eng_.events().ClearHistory();
+    ASSERT_TRUE(Tap(list + "btn_use"));
+    ASSERT_TRUE(Tap("CBuildingResourceItemUseUI/CBuildingResUseTipPrefab/btn_yes"));
+    ASSERT_TRUE(Pump([&] { return crystal() == before + 1000 * used; })) << crystal() - before;
+    ASSERT_TRUE(Pump([&] { return ui_touch::Lookup(list + "lb_name")->text == "Crystal pack  (owned " + std::to_string(10 - used) + ")"; }));
+    EXPECT_EQ(Pack().GetItemCountById(2001), 10 - used);
+    EXPECT_THAT(Tooltips(), Contains("Used Crystal pack x1"));
+  }
+
+  for (const int64_t bought : {1, 2}) {
+    eng_.Call("touch", [&] { g_game_client->mgr_shop->SendBuyItem(1, 102, 1); });
+    ASSERT_TRUE(Pump([&] { return Pack().GetItemCountById(102) == 1 + bought; }));
+    ASSERT_TRUE(Pump([&] { return player.GetGold() == 9000000000 - 30 * bought; })) << player.GetGold();
+  }
+  eng_.Call("touch", [&] { EXPECT_TRUE(Pack().SellItem(2001, 3)); });
+  ASSERT_TRUE(Pump([&] { return Pack().GetItemCountById(2001) == 5; }));
+  ASSERT_TRUE(Pump([&] { return player.GetGold() == 9000000000 - 60 + 11; })) << player.GetGold();
+  EXPECT_EQ(crystal(), before + 2000) << "the later pushes keep the crystal the packs gave";
   EXPECT_TRUE(server_->failures().empty());
 }
 

@@ -255,6 +255,66 @@ TEST_F(MapPopupsEndToEnd, ASpotSavedFromAPopupIsListedPinnedAndDeletedInTheFavou
   EXPECT_EQ(Sent<CProtoClient2LogicShare>(MSGID::C2S_PLAYER_SHARE).NClient2LogicChat.Channel.value_or(-1), 1);
 }
 
+// The own base saved from its popup is listed as what stands there, each opening of the favourites
+// asks the server again, a pin stays as it was set, and a deleted spot stays gone.
+TEST_F(MapPopupsEndToEnd, TheOwnBaseSavedFromItsPopupIsListedAPinStaysAndADeletedSpotStaysGone) {
+  const std::string favored = "CSandtablePositionFavoredUI/CSandtablePositionFavoredPrefab/";
+  CSandtablePositionFavoredPrefab* list = nullptr;
+  const auto rows = [&] { return list ? list->GetScrollListItemCount(list->scl_list) : -1; };
+  const auto shown = [&](const std::string& path) {
+    const engine::Control* control = ui_touch::Lookup(favored + path);
+    return control ? std::string(control->text) : std::string("(none)");
+  };
+  // Opens the favourites and waits for the server's list of n spots.
+  const auto open = [&](int n) {
+    Raise(EVTID::SANDTABLE_POSITION_FAVORED_OPEN);
+    list = &*Screen<CSandtablePositionFavoredUI>().ui_sandtable_favored;
+    return Pump([&] { return rows() == n; });
+  };
+  // Closes the favourites and opens them again, once the server has sent its list anew.
+  const auto reopen = [&](int n) {
+    const int lists = server_->CountOf(MSGID::S2S_COORDINATE_LIST);
+    if (!ui_touch::Touch("CSandtablePositionFavoredUI/CVanoCommonBgPrefab/btn_close") ||
+        !Pump([&] { return !Showing("CSandtablePositionFavoredUI"); }) || !open(n) ||
+        !Pump([&] { return server_->CountOf(MSGID::S2S_COORDINATE_LIST) == lists + 1; }))
+      return false;
+    Settle();
+    return rows() == n;
+  };
+  TapGrid(120, 88);
+  ASSERT_TRUE(Pump([&] { return Showing("CSandtableMainBaseUI"); }));
+  ASSERT_TRUE(ui_touch::Touch("CSandtableMainBaseUI/CSandtableMainBasePrefab/scl_bottom[0]/btn_favorite"));
+  ASSERT_TRUE(Pump([&] { return g_game_client->mgr_sandtable_map->GetCollectCoordinate(120, 88) != nullptr; }));
+  EXPECT_EQ(Tooltips().back(), g_fnStringFormat("map_coordinate_collection_success"));
+
+  ASSERT_TRUE(open(2)) << rows();
+  EXPECT_EQ(shown("scl_list[0]/lb_position"), "X:120 Y:88") << "the newest saved first";
+  EXPECT_EQ(shown("scl_list[0]/lb_name"), "Base") << "what stands there";
+  EXPECT_EQ(shown("scl_list[1]/lb_name"), "Base");
+  EXPECT_EQ(shown("scl_list[0]/lb_owner"), "Knight");
+  EXPECT_EQ(shown("scl_list[1]/lb_owner"), "Baron");
+
+  // Baron's base pinned comes first and stays pinned when the favourites open again and ask the
+  // server; taken off, it stays off.
+  const auto pinned = [&] { return g_game_client->mgr_sandtable_map->arr_coordinate_info.at("502")->IsTop(); };
+  for (const bool pin : {true, false}) {
+    SCOPED_TRACE(pin);
+    ASSERT_TRUE(ui_touch::Touch(favored + (pin ? "scl_list[1]/btn_top" : "scl_list[0]/btn_top")));
+    ASSERT_TRUE(Pump([&] { return pinned() == pin; }));
+    ASSERT_TRUE(reopen(2)) << rows();
+    EXPECT_EQ(pinned(), pin);
+    EXPECT_EQ(shown("scl_list[0]/lb_owner"), pin ? "Baron" : "Knight");
+  }
+
+  ASSERT_TRUE(ui_touch::Touch(favored + "scl_list[0]/btn_delete"));
+  ASSERT_TRUE(Pump([&] { return eng_.dialogs().Shown() != nullptr; }));
+  eng_.Call("ok", [&] { eng_.dialogs().TapOk(); });
+  ASSERT_TRUE(Pump([&] { return rows() == 1; }));
+  ASSERT_TRUE(reopen(1)) << rows();
+  EXPECT_EQ(shown("scl_list[0]/lb_owner"), "Baron");
+  EXPECT_EQ(g_game_client->mgr_sandtable_map->GetCollectCoordinate(120, 88), nullptr);
+}
+
 // The world map as the terminal lists it: every map object on the screen, touched at the point its
 // line gives, is the one the map selects; goto brings a grid into view.
 TEST_F(MapPopupsEndToEnd, EveryMapObjectOnTheScreenIsSelectedByATouchAtItsListedPoint) {

@@ -211,7 +211,19 @@ std::optional<std::vector<Message>> Messages(const json& object, const std::stri
   return out;
 }
 
-// Request fields of a rule ("match", "expect") as the request's record holds them.
+// Of a record's normal form, the fields that `given` names, nested records by their own; a list is
+// kept whole. The normal form also holds every nested record and list the record has, which a
+// rule that does not name them must not ask of a request.
+json NamedOnly(const json& normal, const json& given) {
+  if (!given.is_object() || !normal.is_object()) return normal;
+  json out = json::object();
+  for (const auto& [name, value] : given.items())
+    if (const auto it = normal.find(name); it != normal.end()) out[name] = NamedOnly(*it, value);
+  return out;
+}
+
+// Request fields of a rule ("match", "expect") as the request's record holds them, only those
+// the rule names.
 bool RequestFields(const json& rule, const std::string& path, std::string_view key, const game::MsgBinding& request,
                    json* out, std::string* error) {
   auto fields = Get(rule, path, key, &json::is_object, "an object", error);
@@ -219,7 +231,7 @@ bool RequestFields(const json& rule, const std::string& path, std::string_view k
   if (!*fields) return true;
   auto normal = NormalFields(request.record, {*fields, KeyPath(path, key)}, std::nullopt, error);
   if (!normal) return false;
-  *out = std::move(*normal);
+  *out = NamedOnly(*normal, **fields);
   return true;
 }
 

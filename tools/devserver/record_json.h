@@ -36,6 +36,9 @@ struct NamedValue {
   ValueKind kind = ValueKind::Figure;
   json value;                    // an integer, a string, or an array of records
   std::vector<std::string> key;  // a list's: the field path of its records' key
+  // A list's: the field path of a whole number by which a record is left out of the list sent
+  // while it reads 0 (an item's stack used up); empty: none.
+  std::vector<std::string> drop_zero;
   // Noted from its readings as the description loads: the largest figure every field that
   // reads it carries (and the first such field), and the class of a list's records.
   int64_t most = std::numeric_limits<int64_t>::max();

@@ -159,6 +159,7 @@ class LayVisitor {
     const json* reading = v;
     if (!Read(v, path, ValueKind::List, 0)) return false;
     NamedValues* values = v != reading ? times_->values : nullptr;
+    const NamedValue* read = values ? &values->by_name.find((*reading)["value"].get_ref<const std::string&>())->second : nullptr;
     if (values && values->noting) {
       NamedValue& named = values->by_name.find((*reading)["value"].get_ref<const std::string&>())->second;
       if (named.record_class.empty()) {
@@ -181,6 +182,8 @@ class LayVisitor {
         if (values) --values->in_list;
         return false;
       }
+      // Every record is laid as the description loads, to be checked.
+      if (read && !values->noting && Dropped(*read, (*v)[i], *values)) list.pop_back();
     }
     if (values) --values->in_list;
     return true;
@@ -211,6 +214,24 @@ class LayVisitor {
 
  private:
   static bool IsReading(const json& v) { return v.is_object() && v.size() == 1 && v.contains("value"); }
+  // Whether a record of the list value is left out of the list sent: its drop_zero field, given
+  // or read from a figure, is 0.
+  static bool Dropped(const NamedValue& list, const json& record, const NamedValues& values) {
+    if (list.drop_zero.empty()) return false;
+    const json* at = &record;
+    for (const std::string& part : list.drop_zero) {
+      const auto it = at->is_object() ? at->find(part) : at->end();
+      if (!at->is_object() || it == at->end()) return true;  // a field left out is 0
+      at = &*it;
+    }
+    if (IsReading(*at)) {
+      const auto figure = values.by_name.find((*at)["value"].get_ref<const std::string&>());
+      if (figure == values.by_name.end()) return false;
+      at = &figure->second.value;
+    }
+    Whole w;
+    return ReadWhole(*at, true, std::nullopt, &w) == WholeRead::Ok && w.magnitude == 0;
+  }
   static const char* KindName(ValueKind kind) {
     return kind == ValueKind::Figure ? "a figure" : kind == ValueKind::Text ? "a text" : "a list";
   }

@@ -1,5 +1,6 @@
 #include "tools/devserver/values.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -74,7 +75,8 @@ struct OpName {
 constexpr OpName kOps[] = {{"add", "by", Change::Op::Add},
                            {"set", "to", Change::Op::Set},
                            {"append", "record", Change::Op::Append},
-                           {"remove", "key", Change::Op::Remove}};
+                           {"remove", "key", Change::Op::Remove},
+                           {"update", "record", Change::Op::Update}};
 
 // The operand with the request's fields copied in; none with the reason.
 std::optional<json> Copied(const json& operand, const json& request, const std::string& path, std::string* error) {
@@ -102,6 +104,96 @@ bool Timed(json& node, const SendTimes& times) {
   }
   return true;
 }
+
+// The record of records whose key (at the field path key) is wanted, as KeyText shows it.
+json::array_t::iterator KeyedIn(json::array_t& records, const std::vector<std::string>& key, const std::string& wanted) {
+  return std::find_if(records.begin(), records.end(), [&](json& record) {
+    const json* held = FieldOf(record, key);
+    return held && KeyText(*held) == wanted;
+  });
+}
+
+// A time or a reading, which a record's field holds as one object.
+bool IsWholeForm(const json& v) {
+  return v.is_object() && v.size() == 1 && (v.contains("now") || v.contains("entered") || v.contains("value"));
+}
+
+// The field paths of a partial record's values, through its nested records.
+void Leaves(const json& fields, std::vector<std::string>& at, std::vector<std::vector<std::string>>* out) {
+  for (const auto& item : fields.items()) {
+    at.push_back(item.key());
+    if (item.value().is_object() && !IsWholeForm(item.value()))
+      Leaves(item.value(), at, out);
+    else
+      out->push_back(at);
+    at.pop_back();
+  }
+}
+
+// Lays the fields of a partial record over a record: a nested record field by field, any other
+// value in place of the one it had.
+void LayOver(json& record, const json& fields) {
+  for (const auto& item : fields.items()) {
+    json& held = record[item.key()];
+    if (item.value().is_object() && !IsWholeForm(item.value()) && held.is_object() && !IsWholeForm(held))
+      LayOver(held, item.value());
+    else
+      held = item.value();
+  }
+}
+
+// Which records of a list an update's "where" chooses: each whose fields, once laid, hold the
+// where's values (a field it leaves unset holding zero or empty text).
+class Where {
+ public:
+  // False with the reason when the where does not fit the records of cls.
+  bool Take(const std::string& cls, const json& where, const std::string& path, const SendTimes& times,
+            std::string* error) {
+    cls_ = cls;
+    auto normal = NormalFields(cls, {&where, path}, times, error);
+    if (!normal) return false;
+    want_ = std::move(*normal);
+    std::vector<std::string> at;
+    paths_.clear();
+    Leaves(where, at, &paths_);
+    for (const auto& leaf : paths_) {
+      const auto field = FieldAt(cls, leaf);
+      if (!field || field->through_list || field->kind == engine::WireKind::F32 || !FieldOf(want_, leaf))
+        return Fail(error, Quoted(path) + ": " + ShownKey(Joined(leaf)) + " is no whole-number or text field of " + cls +
+                               " outside its lists");
+    }
+    return true;
+  }
+  bool Holds(const json& record, const SendTimes& times) const {
+    std::string why;
+    const auto normal = NormalFields(cls_, {&record, ""}, times, &why);
+    if (!normal) return false;
+    for (const auto& leaf : paths_) {
+      const json* got = FieldOf(*normal, leaf);
+      const json& want = *FieldOf(want_, leaf);
+      if (got ? *got != want : want != Zero(FieldAt(cls_, leaf)->kind)) return false;
+    }
+    return true;
+  }
+  // The where's fields as the records hold them.
+  std::string Shown() const {
+    json shown = json::object();
+    for (const auto& leaf : paths_) shown.merge_patch(Nested(leaf, *FieldOf(want_, leaf)));
+    return ShownValue(shown);
+  }
+
+ private:
+  // An unset field as a laid record holds it: 64-bit fields as decimal text.
+  static json Zero(engine::WireKind kind) {
+    using engine::WireKind;
+    if (kind == WireKind::STR || kind == WireKind::BIGSTR) return "";
+    if (kind == WireKind::N64 || kind == WireKind::U64) return "0";
+    return 0;
+  }
+  std::string cls_;
+  json want_;
+  std::vector<std::vector<std::string>> paths_;
+};
 
 // Checks an operand that does not depend on a list's records: an amount (a whole number or a
 // request's whole-number field, multiplied or not), a figure's new value (also a time), a text.
@@ -182,13 +274,15 @@ bool ValuesOf(const json& root, NamedValues* values, std::string* error) {
       named.kind = ValueKind::Text;
       named.value = v;
     } else if (v.is_object()) {
-      if (!OnlyKeys(v, path, {"key", "records"}, error)) return false;
+      if (!OnlyKeys(v, path, {"key", "records", "drop_zero"}, error)) return false;
       auto key = Get(v, path, "key", &json::is_string, "a field path", error);
       auto records = Get(v, path, "records", &json::is_array, "a list of records", error);
-      if (!key || !records) return false;
+      auto drop_zero = Get(v, path, "drop_zero", &json::is_string, "a field path", error);
+      if (!key || !records || !drop_zero) return false;
       if (!*key || !*records) return Fail(error, Quoted(path) + " needs \"key\" and \"records\"");
       named.kind = ValueKind::List;
       named.key = SplitPath((*key)->get<std::string>());
+      if (*drop_zero) named.drop_zero = SplitPath((*drop_zero)->get<std::string>());
       named.value = **records;
     } else {
       return Fail(error, Quoted(path) + ": " + ShownValue(v) +
@@ -214,26 +308,35 @@ bool ChangesOf(const json& rule, const std::string& path, const json& defaults, 
         if (op) return Fail(error, Quoted(at) + " names both \"" + std::string(op->op) + "\" and \"" + std::string(o.op) + "\"");
         op = &o;
       }
-    if (!op) return Fail(error, Quoted(at) + " names none of \"add\", \"set\", \"append\" and \"remove\"");
-    if (!OnlyKeys(c, at, {op->op, op->operand}, error)) return false;
+    if (!op) return Fail(error, Quoted(at) + " names none of \"add\", \"set\", \"append\", \"remove\" and \"update\"");
+    const bool update = op->kind == Change::Op::Update;
+    if (!(update ? OnlyKeys(c, at, {op->op, op->operand, "key", "where"}, error) : OnlyKeys(c, at, {op->op, op->operand}, error)))
+      return false;
     const std::string op_at = KeyPath(at, op->op);
     const json& name = c[std::string(op->op)];
     const auto named = name.is_string() ? values.by_name.find(name.get_ref<const std::string&>()) : values.by_name.end();
     if (named == values.by_name.end()) return Fail(error, Quoted(op_at) + ": " + ShownValue(name) + " names no value of \"values\"");
     const ValueKind kind = named->second.kind;
-    const bool fits = op->kind == Change::Op::Add      ? kind == ValueKind::Figure
-                      : op->kind == Change::Op::Set    ? kind != ValueKind::List
-                                                       : kind == ValueKind::List;
+    const bool fits = op->kind == Change::Op::Add   ? kind == ValueKind::Figure
+                      : op->kind == Change::Op::Set ? kind != ValueKind::List
+                                                    : kind == ValueKind::List;
     if (!fits)
       return Fail(error, Quoted(op_at) + ": " + ShownValue(name) + " is " + KindName(kind) + ", which \"" +
                              std::string(op->op) + "\" does not change");
     if (!c.contains(op->operand)) return Fail(error, Quoted(at) + " has no \"" + std::string(op->operand) + "\"");
-    Change change{op->kind, name.get<std::string>(), c[std::string(op->operand)], at, json()};
+    Change change{op->kind, name.get<std::string>(), c[std::string(op->operand)], at, json(), std::nullopt, std::nullopt};
     if (op->kind == Change::Op::Add || op->kind == Change::Op::Set) {
       if (!OperandFits(change, kind, defaults, error)) return false;
     } else {
-      if (op->kind == Change::Op::Append && !change.operand.is_object())
+      if ((op->kind == Change::Op::Append || update) && !change.operand.is_object())
         return Fail(error, Quoted(KeyPath(at, "record")) + " is not an object");
+      if (update) {
+        if (c.contains("key") == c.contains("where"))
+          return Fail(error, Quoted(at) + " names the records it updates by one of \"key\" and \"where\"");
+        if (c.contains("key")) change.key = c["key"];
+        if (c.contains("where") && !(change.where = c["where"])->is_object())
+          return Fail(error, Quoted(KeyPath(at, "where")) + " is not an object");
+      }
       change.request_defaults = defaults;
     }
     changes->push_back(std::move(change));
@@ -261,6 +364,13 @@ bool CheckValues(NamedValues& values, std::span<const Change* const> changes, co
     if (!field || field->through_list || field->kind == engine::WireKind::F32)
       return Fail(error, Quoted(KeyPath(path, "key")) + ": " + ShownKey(Joined(v.key)) + " is no whole-number or text field of " +
                              v.record_class + " outside its lists");
+    if (!v.drop_zero.empty()) {
+      const auto dropped = FieldAt(v.record_class, v.drop_zero);
+      if (!dropped || dropped->through_list || dropped->kind == engine::WireKind::F32 ||
+          dropped->kind == engine::WireKind::STR || dropped->kind == engine::WireKind::BIGSTR)
+        return Fail(error, Quoted(KeyPath(path, "drop_zero")) + ": " + ShownKey(Joined(v.drop_zero)) +
+                               " is no whole-number field of " + v.record_class + " outside its lists");
+    }
     std::set<std::string> keys;
     for (std::size_t i = 0; i < v.value.size(); ++i) {
       const std::string at = At(KeyPath(path, "records"), i);
@@ -274,23 +384,48 @@ bool CheckValues(NamedValues& values, std::span<const Change* const> changes, co
         return Fail(error, Quoted(at) + " has the key " + ShownValue(*normal) + " of an earlier record");
     }
   }
+  // An append's or an update's record, as the request's defaults fill it, fits the list's records
+  // without reading a list; a remove's or an update's key is one of the list's.
+  const auto record_fits = [&](const Change& c, const NamedValue& list) {
+    const std::string at = KeyPath(c.path, "record");
+    auto record = Copied(c.operand, c.request_defaults, at, error);
+    if (!record) return false;
+    ++values.in_list;
+    const bool laid = NormalFields(list.record_class, {&*record, at}, times, error).has_value();
+    --values.in_list;
+    return laid;
+  };
+  const auto key_fits = [&](const Change& c, const NamedValue& list, const json& key) {
+    const std::string at = KeyPath(c.path, "key");
+    auto copy = Copied(key, c.request_defaults, at, error);
+    return copy && normal_key(list, *copy, at);
+  };
   for (const Change* c : changes) {
     NamedValue& v = values.by_name.at(c->name);
+    const std::string at = KeyPath(c->path, "record");
     if (c->op == Change::Op::Append) {
-      const std::string at = KeyPath(c->path, "record");
-      auto record = Copied(c->operand, c->request_defaults, at, error);
-      if (!record) return false;
-      ++values.in_list;
-      const bool laid = NormalFields(v.record_class, {&*record, at}, times, error).has_value();
-      --values.in_list;
-      if (!laid) return false;
+      if (!record_fits(*c, v)) return false;
       const json* key = FieldOf(c->operand, v.key);
       if (!key || (key->is_object() && key->contains("value")))
         return Fail(error, Quoted(at) + " gives no key " + ShownKey(Joined(v.key)) + " of its own");
     } else if (c->op == Change::Op::Remove) {
-      const std::string at = KeyPath(c->path, "key");
-      auto key = Copied(c->operand, c->request_defaults, at, error);
-      if (!key || !normal_key(v, *key, at)) return false;
+      if (!key_fits(*c, v, c->operand)) return false;
+    } else if (c->op == Change::Op::Update) {
+      if (!record_fits(*c, v)) return false;
+      if (FieldOf(c->operand, v.key))
+        return Fail(error, Quoted(at) + " sets the key " + ShownKey(Joined(v.key)) + ", which an update keeps");
+      if (c->key) {
+        if (!key_fits(*c, v, *c->key)) return false;
+      } else {
+        const std::string where_at = KeyPath(c->path, "where");
+        auto where = Copied(*c->where, c->request_defaults, where_at, error);
+        if (!where) return false;
+        ++values.in_list;
+        Where chosen;
+        const bool fits = chosen.Take(v.record_class, *where, where_at, times, error);
+        --values.in_list;
+        if (!fits) return false;
+      }
     } else if (c->op == Change::Op::Set && v.kind == ValueKind::Figure && c->operand.is_number_integer()) {
       const auto to = WholeOf(c->operand, 0);
       if (!to || *to < 0 || *to > v.most)
@@ -336,14 +471,37 @@ bool ApplyChanges(std::span<const Change> changes, const json& request, const Se
     } else if (named.kind == ValueKind::Text) {
       now = *copied;
       change = "set to " + ShownValue(now);
+    } else if (c.op == Change::Op::Update) {
+      json record = *copied;
+      if (!Timed(record, times)) return refuse(c, "gets a time out of range");
+      auto& records = now.get_ref<json::array_t&>();
+      if (c.key) {
+        const auto key = Copied(*c.key, request, c.path, &why);
+        if (!key) return refuse(c, why);
+        const std::string wanted = KeyText(*key);
+        const auto held = KeyedIn(records, named.key, wanted);
+        if (held == records.end()) return refuse(c, "holds no record of key " + ShownKey(wanted));
+        LayOver(*held, record);
+        change = "updates the record of key " + ShownKey(wanted);
+      } else {
+        const auto where = Copied(*c.where, request, c.path, &why);
+        Where chosen;
+        if (!where || !chosen.Take(named.record_class, *where, c.path, times, &why)) return refuse(c, why);
+        std::size_t count = 0;
+        for (json& held : records)
+          if (chosen.Holds(held, times)) {
+            LayOver(held, record);
+            ++count;
+          }
+        change = "updates " + std::to_string(count) + (count == 1 ? " record" : " records") + " where " + chosen.Shown();
+      }
     } else {
       json record = *copied;
       if (c.op == Change::Op::Append && !Timed(record, times)) return refuse(c, "gets a time out of range");
       const json* key = c.op == Change::Op::Append ? FieldOf(record, named.key) : &record;
       const std::string wanted = key ? KeyText(*key) : "";
       auto& records = now.get_ref<json::array_t&>();
-      auto held = records.begin();
-      while (held != records.end() && !(FieldOf(*held, named.key) && KeyText(*FieldOf(*held, named.key)) == wanted)) ++held;
+      const auto held = KeyedIn(records, named.key, wanted);
       if (c.op == Change::Op::Append && held != records.end()) {
         *held = std::move(record);
         change = "gets the record of key " + ShownKey(wanted) + " anew";

@@ -1,9 +1,10 @@
 // What the local server remembers for the life of one run: the description's named values
 // ("values"), which sent records read, and the changes a rule makes to them when it answers
-// ("change"): add to a figure, set a figure or a text, append a record to a list or remove one by
-// its key. Every reading and change is checked against the fields and the records where it stands
+// ("change"): add to a figure, set a figure or a text, append a record to a list, update the fields
+// of its records or remove one by its key. Every reading and change is checked against the fields and the records where it stands
 // as the description loads; docs/formats.md gives the form.
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,14 +18,17 @@ namespace devserver {
 
 // One change a rule makes when it answers, at path in the description.
 struct Change {
-  enum class Op { Add, Set, Append, Remove };
+  enum class Op { Add, Set, Append, Remove, Update };
   Op op = Op::Add;
   std::string name;
-  nlohmann::json operand;  // add: "by"; set: "to"; append: "record"; remove: "key"
+  nlohmann::json operand;  // add: "by"; set: "to"; append, update: "record"; remove: "key"
   std::string path;
   // An append's record and a remove's key are checked against the list's records once every
   // reading is known, with the request's fields zero or empty.
   nlohmann::json request_defaults;
+  // An update's records: the one of a key ("key"), or every one whose fields hold those of "where".
+  std::optional<nlohmann::json> key;
+  std::optional<nlohmann::json> where;
 };
 
 // The "values" of a description (none: no value); false with the reason.
@@ -36,14 +40,14 @@ bool ChangesOf(const nlohmann::json& rule, const std::string& path, const nlohma
 
 // The checks that need every reading of the values, once the description is read: each value is
 // read by some message; a list's key is a field of its records, unique among them; each append
-// and remove fits the list's records; a figure set to a number fits the fields that read it.
+// remove and update fits the list's records; a figure set to a number fits the fields that read it.
 bool CheckValues(NamedValues& values, std::span<const Change* const> changes, const SendTimes& load,
                  std::string* error);
 
 // Plays a rule's changes on the values, the request (its fields over the rule's defaults) giving
-// what they copy, and times the clock of what they set or append (an append replaces the record
-// of its key): all of them, or none when one would take a figure below 0 or past what its fields
-// carry, or remove a key its list lacks. said gets the log line's text: what changed, or why nothing did.
+// what they copy, and times the clock of what they set, append or update (an append replaces the
+// record of its key): all of them, or none when one would take a figure below 0 or past what its
+// fields carry, or remove or update a key its list lacks. said gets the log line's text: what changed, or why nothing did.
 bool ApplyChanges(std::span<const Change> changes, const nlohmann::json& request, const SendTimes& times,
                   NamedValues& values, std::string* said);
 

@@ -89,7 +89,7 @@ TEST_F(RallyScreens, TheDialogStartsAtTheFirstWaitingTimeAndKeepsANegativePowerL
     EXPECT_EQ(page.value_time_limit, 300) << "parameter row 711";
     EXPECT_EQ(page.value_power_limit, 0);
     Touch(page.btn_time_3);
-    EXPECT_EQ(page.value_time_limit, 900);
+    EXPECT_EQ(page.value_time_limit, 1800);
     EXPECT_EQ(page.btn_time_3->image, CAssemblePrefab::selected_icon);
     EXPECT_EQ(page.btn_time_1->image, CAssemblePrefab::unselected_icon);
     Raise(EVTID::ASSEMBLE_CONFIRM_NUMERIC_INPUT, engine::Args(-1200));
