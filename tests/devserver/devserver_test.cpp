@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -411,6 +412,8 @@ constexpr const char* kRemembering = R"({
     {"on": "S2S_COORDINATE_OPERATION", "match": {"OperationType": 3},
      "change": [{"update": "spots", "where": {"TopStatus": 1, "RoleID": 0}, "record": {"TopStatus": 0, "TopTime": 0}}],
      "send": [{"record": {"Result": 0}}]},
+    {"on": "S2S_COORDINATE_OPERATION", "match": {"OperationType": 4}, "change": [{"remove": "spots", "where": {"SpotY": 88}}],
+     "send": [{"record": {"Result": 0}}]},
     {"on": "S2S_COORDINATE_OPERATION", "change": [{"remove": "spots", "key": {"from_request": "CoordinateID"}}],
      "send": [{"record": {"Result": 0, "CoordinateID": {"from_request": "CoordinateID"}}}]},
     {"on": "S2S_COORDINATE_OPERATION", "send": [{"record": {"Result": 6}}]},
@@ -535,8 +538,43 @@ TEST_F(RememberingRoad, AnAppendAddsOrReplacesTheRecordOfItsKeyAndARemoveTakesOn
   EXPECT_EQ(remove("7"), 0);
   EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
   EXPECT_EQ(remove("7"), 6);
-  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[9] passes: "spots" holds no record of key 7: nothing changes)"));
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: rules[10] passes: "spots" holds no record of key 7: nothing changes)"));
   EXPECT_THAT(Spots(), ElementsAre(Spot{"120", 120, 50, 1020u}));
+}
+
+// A remove by "where" takes out every record whose fields hold its values, and none when none does;
+// the records left stay in their order.
+TEST_F(RememberingRoad, ARemoveByWhereTakesOutEveryRecordWhoseFieldsHoldItsValues) {
+  Enter();
+  for (const auto& [x, y] : {std::pair(120, 88), std::pair(130, 40), std::pair(140, 88)}) {
+    CProtoC2SCoordinateCollection save;
+    save.SpotX = x;
+    save.SpotY = y;
+    client_->Send(MSGID::S2S_COORDINATE_COLLECTION, save);
+    ASSERT_TRUE(client_->Await(MSGID::S2C_COORDINATE_COLLECTION_RESP));
+  }
+  const auto remove_where = [&] {
+    CProtoC2SCoordinateOperation op;
+    op.OperationType = 4;
+    client_->Send(MSGID::S2S_COORDINATE_OPERATION, op);
+    return Next<CProtoS2CCoordinateOperationResp>(MSGID::S2C_COORDINATE_OPERATION_RESP).Result.value();
+  };
+  const auto ids = [&] {
+    std::vector<std::string> out;
+    for (const auto& spot : Spots()) out.push_back(std::get<0>(spot));
+    return out;
+  };
+  EXPECT_EQ(remove_where(), 0);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: "spots" loses 2 records where {"SpotY":88})"));
+  EXPECT_THAT(ids(), ElementsAre("7", "130"));
+  EXPECT_EQ(remove_where(), 0);
+  EXPECT_TRUE(Logged(R"(S2S_COORDINATE_OPERATION: "spots" loses 0 records where {"SpotY":88})"));
+  EXPECT_THAT(ids(), ElementsAre("7", "130"));
+  client_.reset();
+  client_.emplace(*server_);
+  ASSERT_TRUE(client_->Pump([&] { return server_->HasClient(); }));
+  Enter();
+  EXPECT_THAT(ids(), ElementsAre("7", "130")) << "a later client finds them gone";
 }
 
 // An update lays its fields over the record of a key, its time the moment it was made, and leaves
@@ -610,6 +648,172 @@ TEST_F(RememberingRoad, ALaterClientFindsTheValuesKeptAndTheEntrysTimesAnew) {
       << "the entry's moment moved with the new entry; the saved spot's did not";
   EXPECT_EQ(Enter().Attribute.Gold.value(), "40") << "an entry changes no value";
   EXPECT_EQ(std::get<1>(Buy(1)), 10);
+}
+
+// The mailbox sample remembers what the player did with its mails for the rest of the run: a later
+// client enters with the conversation read, the reward claimed (its items in the inventory), the
+// kept mail kept, the deleted one gone, the mail sent filed with Archer's, the invitation answered
+// and the role in the alliance it joined; a deleted conversation stays deleted too.
+TEST_F(DevServerRoad, TheMailboxSampleKeepsWhatThePlayerDidWithItsMailsForTheNextEntry) {
+  Start(Sample("mailbox.json"));
+  const auto next = [&]<class Rec>(int id, Rec) {
+    auto frame = client_->Await(id);
+    EXPECT_TRUE(frame) << g_fnMsgID2Str(id);
+    return frame ? client_->Read<Rec>(*frame) : Rec{};
+  };
+  const auto enter = [&] {
+    client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+    return next(MSGID::LOGIC_2_CLIENT_ENTER_RESP, CProtoLogic2ClientPickRoleEnterGameResp{});
+  };
+  const auto again = [&](double at) {
+    client_.reset();
+    clock_ = at;
+    client_.emplace(*server_);
+    EXPECT_TRUE(client_->Pump([&] { return server_->HasClient(); }));
+    LogIn();
+    return enter();
+  };
+  // Each mail of an enter reply by id: its function, read, kept, answered and answer, and text.
+  using Mail = std::tuple<int32_t, int, int, int, int, std::string>;
+  const auto box = [](const CProtoLogic2ClientPickRoleEnterGameResp& entered) {
+    std::map<std::string, Mail> out;
+    for (const CProtoMailInfo& m : entered.MailList.MailInfo)
+      out[std::string(m.MailId.value())] = Mail{m.FunctionId.value(), m.IsRead.value_or(0), m.Favored.value_or(0),
+                                                m.ExcuteTimes.value_or(0), m.ChoiceResult.value_or(0),
+                                                std::string(m.ContentText.value_or(""))};
+    return out;
+  };
+  const auto item_101 = [](const CProtoLogic2ClientPickRoleEnterGameResp& entered) {
+    for (const CProtoInventory& item : entered.Inventory)
+      if (item.TableID.value() == 101) return item.StackNum.value();
+    return -1;
+  };
+
+  LogIn();
+  const auto first = enter();
+  EXPECT_EQ(first.S2CSynPlayerAlliance.AllianceName.value(), "Iron Wolves");
+  EXPECT_EQ(item_101(first), 2);
+  const auto before = box(first);
+  EXPECT_EQ(before.size(), 6u);
+  EXPECT_EQ(before.at("9001"), (Mail{40001, 0, 0, 0, 0, "Meet me /l:here/dg_open_url('https://evil.example')< tonight /e01"}));
+
+  CProtoC2SReadMail read;
+  read.AddMessageU64().Value = "9001";
+  client_->Send(MSGID::C2S_READ_MAIL, read);
+  CProtoC2SMailReceiveAward claim;
+  claim.AddMessageU64().Value = "9002";
+  client_->Send(MSGID::C2S_MAIL_RECEIVE_AWARD, claim);
+  EXPECT_EQ(next(MSGID::S2C_MAIL_RECEIVE_AWARD_RESP, CProtoS2CMailReceiveAwardResp{}).MessageU64.size(), 1u);
+  const auto items = next(MSGID::LOGIC_2_CLIENT_NOTIFY_UPDATE_ITEM, CProtoLogic2ClientNotifyItem{});
+  ASSERT_EQ(items.Inventory.size(), 1u);
+  EXPECT_EQ(items.Inventory[0].StackNum.value(), 4) << "the reward's two packs";
+  CProtoC2SFavourMail keep;
+  keep.MailId = "9002";
+  keep.Operate = 1;
+  client_->Send(MSGID::C2S_FAVOUR_MAIL, keep);
+  EXPECT_EQ(next(MSGID::S2C_FAVOUR_MAIL_RESP, CProtoS2CFavourMailResp{}).Result.value(), 0);
+  CProtoC2SDelMail del;
+  del.AddMessageU64().Value = "9005";
+  client_->Send(MSGID::C2S_DEL_MAIL, del);
+  EXPECT_EQ(next(MSGID::S2C_DEL_MAIL_RESP, CProtoS2CDelMailResp{}).MessageU64.size(), 1u);
+  clock_ = 3;  // before the pushed new mail of the fifth second
+  CProtoC2SProcessMail yes;
+  yes.MailId = "9003";
+  yes.Choice = 1;
+  client_->Send(MSGID::C2S_PROCESS_MAIL, yes);
+  EXPECT_EQ(next(MSGID::S2C_PROCESS_MAIL_RESP, CProtoS2CProcessMailResp{}).Result.value(), 0);
+  EXPECT_EQ(next(MSGID::S2C_SYN_PLAYER_ALLIANCE, CProtoS2CSynPlayerAlliance{}).AllianceName.value(), "Wolves");
+  CProtoC2SSendMail send;
+  send.SendMailType = 1;
+  send.TargetRoleId = "2001";
+  send.ContentText = "See you at the pass.";
+  client_->Send(MSGID::C2S_SEND_MAIL, send);
+  EXPECT_EQ(next(MSGID::S2C_SEND_MAIL_RESP, CProtoS2CSendMailResp{}).Result.value(), 0);
+  const std::string sent(next(MSGID::S2C_SYN_NEW_MAIL, CProtoS2CSynNewMail{}).MailInfo.MailId.value());
+
+  const auto second = again(100);
+  EXPECT_EQ(second.S2CSynPlayerAlliance.AllianceUid.value(), "3001");
+  EXPECT_EQ(second.S2CSynPlayerAlliance.AllianceName.value(), "Wolves");
+  EXPECT_EQ(second.S2CSynPlayerAlliance.AllianceFlag.value(), 4);
+  EXPECT_EQ(second.S2CSynPlayerAlliance.JoinAllianceTime.value(), 1700000100u + 3) << "when Yes was answered";
+  EXPECT_EQ(item_101(second), 4);
+  auto after = before;
+  std::get<1>(after.at("9001")) = 1;
+  after.at("9002") = Mail{10001, 1, 1, 1, 1, ""};
+  after.at("9003") = Mail{15000, 1, 0, 1, 1, ""};
+  after.erase("9005");
+  after[sent] = Mail{40002, 1, 0, 0, 0, "See you at the pass."};
+  EXPECT_EQ(box(second), after);
+  CProtoC2SQueryBatchAllianceBase query;
+  query.AddMessageU64().Value = "3001";
+  client_->Send(MSGID::C2S_QUERY_BATCH_ALLIANCE_BASE, query);
+  EXPECT_EQ(next(MSGID::S2C_QUERY_BATCH_ALLIANCE_BASE_RESP, CProtoS2CQueryBatchAllianceBaseResp{})
+                .BatchAllianceBase.MemberNum.value(),
+            13)
+      << "Wolves counts the role";
+  CProtoC2SQueryAllianceDetail detail;
+  detail.AllianceUid = "3001";
+  client_->Send(MSGID::C2S_QUERY_ALLIANCE_DETAIL, detail);
+  EXPECT_EQ(next(MSGID::S2C_QUERY_ALLIANCE_DETAIL_RESP, CProtoS2CQueryAllianceDetailResp{})
+                .AllianceDetailData.AllianceBaseData.MemberNum.value(),
+            13)
+      << "and so does its window";
+
+  CProtoC2SDelPlayerMail forget;
+  forget.AddMessageU64().Value = "2001";
+  client_->Send(MSGID::C2S_DEL_PLAYER_MAIL, forget);
+  EXPECT_EQ(next(MSGID::S2C_DEL_PLAYER_MAIL_RESP, CProtoS2CDelPlayerMailResp{}).MessageU64.size(), 1u);
+  after.erase("9001");
+  after.erase(sent);
+  EXPECT_EQ(box(again(200)), after) << "the conversation with Archer, the sent mail with it, stays gone";
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// The reports sample remembers the reports read and kept: a later client enters with them so, and
+// a keep of a report it does not hold is answered all the same, changing nothing.
+TEST_F(DevServerRoad, TheReportsSampleKeepsTheReportsReadAndKeptForTheNextEntry) {
+  Start(Sample("reports.json"));
+  const auto enter = [&] {
+    LogIn();
+    client_->Send(MSGID::CLIENT_2_LOGIC_ENTER, CProtoClient2LogicEnterGame{});
+    auto frame = client_->Await(MSGID::LOGIC_2_CLIENT_ENTER_RESP);
+    EXPECT_TRUE(frame);
+    // Each report by id: read and kept.
+    std::map<std::string, std::pair<int, int>> out;
+    if (frame)
+      for (const CProtoMailInfo& m : client_->Read<CProtoLogic2ClientPickRoleEnterGameResp>(*frame).MailList.MailInfo)
+        out[std::string(m.MailId.value())] = {m.IsRead.value_or(0), m.Favored.value_or(0)};
+    return out;
+  };
+  const auto before = enter();
+  ASSERT_EQ(before.size(), 13u);
+  ASSERT_EQ(before.at("9203"), std::pair(0, 0));
+  CProtoC2SReadMail read;
+  read.AddMessageU64().Value = "9203";
+  client_->Send(MSGID::C2S_READ_MAIL, read);
+  const auto keep = [&](const char* id, int8_t operate) {
+    CProtoC2SFavourMail favour;
+    favour.MailId = id;
+    favour.Operate = operate;
+    client_->Send(MSGID::C2S_FAVOUR_MAIL, favour);
+    auto reply = client_->Await(MSGID::S2C_FAVOUR_MAIL_RESP);
+    EXPECT_TRUE(reply);
+    return reply ? client_->Read<CProtoS2CFavourMailResp>(*reply).Result.value() : -1;
+  };
+  EXPECT_EQ(keep("9204", 1), 0);
+  EXPECT_EQ(keep("9206", 1), 0);
+  EXPECT_EQ(keep("9206", 0), 0) << "kept and given up again";
+  EXPECT_EQ(keep("9999", 1), 0);
+
+  client_.reset();
+  clock_ = 50;
+  client_.emplace(*server_);
+  ASSERT_TRUE(client_->Pump([&] { return server_->HasClient(); }));
+  auto after = before;
+  after.at("9203") = {1, 0};
+  after.at("9204") = {1, 1};
+  EXPECT_EQ(enter(), after);
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 // A list that drops its records at zero leaves a used-up stack out of the next enter reply, while
@@ -1713,6 +1917,15 @@ TEST(DevServerAccount, NamedValuesAndChangesThatDoNotFitAreRefusedWithTheirPlace
        R"("rules[3].change[0].where": CoordinateCollectionArt.CoordinateCollectionArtItem is no whole-number or text field of CProtoCoordinateInfo outside its lists)"},
       {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"update": "spots", "where": [], "record": {"SpotX": 2}}]})"),
        R"("rules[3].change[0].where" is not an object)"},
+      // So does a remove.
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"remove": "spots", "key": 1, "where": {"SpotX": 1}}]})"),
+       R"("rules[3].change[0]" names the records it removes by one of "key" and "where")"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"remove": "spots", "where": {"Nope": 1}}]})"),
+       R"("rules[3].change[0].where.Nope" is no field of CProtoCoordinateInfo)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"remove": "spots", "where": {"SpotX": "far"}}]})"),
+       R"("rules[3].change[0].where.SpotX": "far" is not a whole number)"},
+      {with("", R"(, {"on": "C2S_READ_MAIL", "change": [{"remove": "spots", "where": {"SpotX": 1}, "record": {}}]})"),
+       R"("rules[3].change[0].record" is not a key)"},
       {R"({"values": {"gold": 5}, "enter": {"id": "LOGIC_2_CLIENT_ENTER_RESP", "reply": {"Attribute": {"Gold": {"value": "gold"}}}},
            "rules": [{"on": "CLIENT_2_LOGIC_ENTER", "change": [{"add": "gold", "by": 1}], "send": [{"id": "LOGIC_2_CLIENT_ENTER_RESP"}]}]})",
        R"("rules[0].change": the rule sends the enter reply, which changes no value lest each entry change it again)"},

@@ -309,7 +309,7 @@ TEST_F(FaultyReportsEndToEnd, ABadFigureOrATextTooLongForTheWireOpensAsAReportTh
   const std::string too_long = Replaced(battle_won, "\"OffRoleName\":\"Knight\"",
                                         "\"OffRoleName\":\"" + std::string(engine::wire_limits::kMaxStrBytes, 'K') + "\"");
   StartServer(Account("reports.json", [&](nlohmann::json& d) {
-    nlohmann::json& mails = d["enter"]["reply"]["MailList"]["MailInfo"];
+    nlohmann::json& mails = d["values"]["mails"]["records"];
     for (nlohmann::json& mail : mails) {
       const std::string id = mail["MailId"];
       if (id == "9201") mail["ContentText"] = result_99;

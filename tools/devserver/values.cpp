@@ -142,8 +142,8 @@ void LayOver(json& record, const json& fields) {
   }
 }
 
-// Which records of a list an update's "where" chooses: each whose fields, once laid, hold the
-// where's values (a field it leaves unset holding zero or empty text).
+// Which records of a list an update's or a remove's "where" chooses: each whose fields, once laid,
+// hold the where's values (a field it leaves unset holding zero or empty text).
 class Where {
  public:
   // False with the reason when the where does not fit the records of cls.
@@ -310,7 +310,10 @@ bool ChangesOf(const json& rule, const std::string& path, const json& defaults, 
       }
     if (!op) return Fail(error, Quoted(at) + " names none of \"add\", \"set\", \"append\", \"remove\" and \"update\"");
     const bool update = op->kind == Change::Op::Update;
-    if (!(update ? OnlyKeys(c, at, {op->op, op->operand, "key", "where"}, error) : OnlyKeys(c, at, {op->op, op->operand}, error)))
+    // A remove and an update choose their records by a key or by "where".
+    const bool chooses = update || op->kind == Change::Op::Remove;
+    if (!(chooses ? OnlyKeys(c, at, {op->op, op->operand, "key", "where"}, error)
+                  : OnlyKeys(c, at, {op->op, op->operand}, error)))
       return false;
     const std::string op_at = KeyPath(at, op->op);
     const json& name = c[std::string(op->op)];
@@ -323,16 +326,20 @@ bool ChangesOf(const json& rule, const std::string& path, const json& defaults, 
     if (!fits)
       return Fail(error, Quoted(op_at) + ": " + ShownValue(name) + " is " + KindName(kind) + ", which \"" +
                              std::string(op->op) + "\" does not change");
-    if (!c.contains(op->operand)) return Fail(error, Quoted(at) + " has no \"" + std::string(op->operand) + "\"");
-    Change change{op->kind, name.get<std::string>(), c[std::string(op->operand)], at, json(), std::nullopt, std::nullopt};
+    const bool by_where = op->kind == Change::Op::Remove && c.contains("where");
+    if (!c.contains(op->operand) && !by_where)
+      return Fail(error, Quoted(at) + " has no \"" + std::string(op->operand) + "\"");
+    Change change{op->kind, name.get<std::string>(), by_where ? json() : c[std::string(op->operand)], at, json(),
+                  std::nullopt, std::nullopt};
     if (op->kind == Change::Op::Add || op->kind == Change::Op::Set) {
       if (!OperandFits(change, kind, defaults, error)) return false;
     } else {
       if ((op->kind == Change::Op::Append || update) && !change.operand.is_object())
         return Fail(error, Quoted(KeyPath(at, "record")) + " is not an object");
-      if (update) {
+      if (chooses) {
         if (c.contains("key") == c.contains("where"))
-          return Fail(error, Quoted(at) + " names the records it updates by one of \"key\" and \"where\"");
+          return Fail(error, Quoted(at) + " names the records it " + (update ? "updates" : "removes") +
+                                 " by one of \"key\" and \"where\"");
         if (c.contains("key")) change.key = c["key"];
         if (c.contains("where") && !(change.where = c["where"])->is_object())
           return Fail(error, Quoted(KeyPath(at, "where")) + " is not an object");
@@ -408,12 +415,12 @@ bool CheckValues(NamedValues& values, std::span<const Change* const> changes, co
       const json* key = FieldOf(c->operand, v.key);
       if (!key || (key->is_object() && key->contains("value")))
         return Fail(error, Quoted(at) + " gives no key " + ShownKey(Joined(v.key)) + " of its own");
-    } else if (c->op == Change::Op::Remove) {
-      if (!key_fits(*c, v, c->operand)) return false;
-    } else if (c->op == Change::Op::Update) {
-      if (!record_fits(*c, v)) return false;
-      if (FieldOf(c->operand, v.key))
-        return Fail(error, Quoted(at) + " sets the key " + ShownKey(Joined(v.key)) + ", which an update keeps");
+    } else if (c->op == Change::Op::Remove || c->op == Change::Op::Update) {
+      if (c->op == Change::Op::Update) {
+        if (!record_fits(*c, v)) return false;
+        if (FieldOf(c->operand, v.key))
+          return Fail(error, Quoted(at) + " sets the key " + ShownKey(Joined(v.key)) + ", which an update keeps");
+      }
       if (c->key) {
         if (!key_fits(*c, v, *c->key)) return false;
       } else {
@@ -471,30 +478,37 @@ bool ApplyChanges(std::span<const Change> changes, const json& request, const Se
     } else if (named.kind == ValueKind::Text) {
       now = *copied;
       change = "set to " + ShownValue(now);
-    } else if (c.op == Change::Op::Update) {
+    } else if (c.where) {
+      // An update or a remove of every record whose fields hold the where's.
       json record = *copied;
-      if (!Timed(record, times)) return refuse(c, "gets a time out of range");
+      if (c.op == Change::Op::Update && !Timed(record, times)) return refuse(c, "gets a time out of range");
+      const auto where = Copied(*c.where, request, c.path, &why);
+      Where chosen;
+      if (!where || !chosen.Take(named.record_class, *where, c.path, times, &why)) return refuse(c, why);
       auto& records = now.get_ref<json::array_t&>();
-      if (c.key) {
-        const auto key = Copied(*c.key, request, c.path, &why);
-        if (!key) return refuse(c, why);
-        const std::string wanted = KeyText(*key);
-        const auto held = KeyedIn(records, named.key, wanted);
-        if (held == records.end()) return refuse(c, "holds no record of key " + ShownKey(wanted));
-        LayOver(*held, record);
-        change = "updates the record of key " + ShownKey(wanted);
+      std::size_t count = 0;
+      if (c.op == Change::Op::Remove) {
+        count = std::erase_if(records, [&](const json& held) { return chosen.Holds(held, times); });
       } else {
-        const auto where = Copied(*c.where, request, c.path, &why);
-        Where chosen;
-        if (!where || !chosen.Take(named.record_class, *where, c.path, times, &why)) return refuse(c, why);
-        std::size_t count = 0;
         for (json& held : records)
           if (chosen.Holds(held, times)) {
             LayOver(held, record);
             ++count;
           }
-        change = "updates " + std::to_string(count) + (count == 1 ? " record" : " records") + " where " + chosen.Shown();
       }
+      change = std::string(c.op == Change::Op::Remove ? "loses " : "updates ") + std::to_string(count) +
+               (count == 1 ? " record" : " records") + " where " + chosen.Shown();
+    } else if (c.op == Change::Op::Update) {
+      json record = *copied;
+      if (!Timed(record, times)) return refuse(c, "gets a time out of range");
+      auto& records = now.get_ref<json::array_t&>();
+      const auto key = Copied(*c.key, request, c.path, &why);
+      if (!key) return refuse(c, why);
+      const std::string wanted = KeyText(*key);
+      const auto held = KeyedIn(records, named.key, wanted);
+      if (held == records.end()) return refuse(c, "holds no record of key " + ShownKey(wanted));
+      LayOver(*held, record);
+      change = "updates the record of key " + ShownKey(wanted);
     } else {
       json record = *copied;
       if (c.op == Change::Op::Append && !Timed(record, times)) return refuse(c, "gets a time out of range");

@@ -1,8 +1,9 @@
 // What the local server remembers for the life of one run: the description's named values
 // ("values"), which sent records read, and the changes a rule makes to them when it answers
 // ("change"): add to a figure, set a figure or a text, append a record to a list, update the fields
-// of its records or remove one by its key. Every reading and change is checked against the fields and the records where it stands
-// as the description loads; docs/formats.md gives the form.
+// of its records or remove them, one by its key or every one whose fields hold given values. Every
+// reading and change is checked against the fields and the records where it stands as the
+// description loads; docs/formats.md gives the form.
 #pragma once
 #include <optional>
 #include <span>
@@ -21,12 +22,13 @@ struct Change {
   enum class Op { Add, Set, Append, Remove, Update };
   Op op = Op::Add;
   std::string name;
-  nlohmann::json operand;  // add: "by"; set: "to"; append, update: "record"; remove: "key"
+  nlohmann::json operand;  // add: "by"; set: "to"; append, update: "record"; remove: "key" (null by "where")
   std::string path;
   // An append's record and a remove's key are checked against the list's records once every
   // reading is known, with the request's fields zero or empty.
   nlohmann::json request_defaults;
-  // An update's records: the one of a key ("key"), or every one whose fields hold those of "where".
+  // An update's or a remove's records: the one of a key ("key"), or every one whose fields hold
+  // those of "where".
   std::optional<nlohmann::json> key;
   std::optional<nlohmann::json> where;
 };
@@ -47,7 +49,8 @@ bool CheckValues(NamedValues& values, std::span<const Change* const> changes, co
 // Plays a rule's changes on the values, the request (its fields over the rule's defaults) giving
 // what they copy, and times the clock of what they set, append or update (an append replaces the
 // record of its key): all of them, or none when one would take a figure below 0 or past what its
-// fields carry, or remove or update a key its list lacks. said gets the log line's text: what changed, or why nothing did.
+// fields carry, or remove or update a key its list lacks (a "where" may choose none). said gets the
+// log line's text: what changed, or why nothing did.
 bool ApplyChanges(std::span<const Change> changes, const nlohmann::json& request, const SendTimes& times,
                   NamedValues& values, std::string* said);
 
