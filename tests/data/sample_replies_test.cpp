@@ -189,11 +189,21 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
        [&](Account, const After&) { return item(2001).CalcShopValue(static_cast<int>(game::EPriceType::Gold), 3).value_or(0); }},
       {"friends.json", MSGID::C2S_RECEIVE_INVITEES, {{"RoleId", "1970324836976594"}}, 0, kDiamonds,
        [&](Account a, const After&) { return income(a, "1970324836976594"); }},
-      // A play costs its stamina when it starts; a sweep follows the play that passed the mission.
+      // A play costs its stamina when it starts; a sweep after the play that passed the mission
+      // costs its own plays from what that play left.
       {"campaign.json", MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 101}, {"MessageN32", {{{"Value", 1}}, {{"Value", 2}}}}},
        0, kStamina, [&](Account, const After&) { return stamina(101, 1); }},
+      {"campaign.json", MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 102}, {"MessageN32", {{{"Value", 1}}, {{"Value", 2}}}}},
+       0, kStamina, [&](Account, const After&) { return stamina(102, 1); },
+       {{MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 101}, {"MessageN32", {{{"Value", 1}}, {{"Value", 2}}}}}}}},
       {"campaign.json", MSGID::C2S_PVE_SWEEP, {{"MissionId", 101}, {"Times", 4}}, 0, kStamina,
-       [&](Account, const After&) { return stamina(101, 1 + 4); }},
+       [&](Account, const After&) { return stamina(101, 4); },
+       {{MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 101}, {"MessageN32", {{{"Value", 1}}, {{"Value", 2}}}}}}}},
+      {"new_role.json", MSGID::C2S_PVE_BATTLE_START, {{"MissionId", 101}, {"MessageN32", {{{"Value", 1}}}}}, 0, kStamina,
+       [&](Account, const After&) { return stamina(101, 1); }},
+      // A claimed task brings the reward its row names.
+      {"new_role.json", MSGID::C2S_PICK_TASK_AWARD, {{"TaskID", 102}}, 0, kDiamonds,
+       [](Account, const After&) { return game::wov_task_details->GetDataSafe(102)->GetInt("Gold").value_or(0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.account) + " " + c.match.dump() + " #" + std::to_string(c.nth));
@@ -271,13 +281,44 @@ TEST_F(SampleReplies, ABattleStartGivesEachHeroTheFieldSkillItsItemShows) {
   EXPECT_GT(skills, 0) << "no sample battle start gives a field skill";
 }
 
-TEST_F(SampleReplies, TheMissionInfoAfterTheWinCountsThatOnePlay) {
+// The mission information counts each won play and each sweep of the mission: the first rule of
+// each request that fits answers, as the server picks it.
+TEST_F(SampleReplies, TheMissionInfoCountsEveryWonPlayAndSweepOfItsMission) {
   const devserver::Account account = Load("campaign.json");
-  const devserver::Rule* rule = RuleOf(account, MSGID::C2S_PVE_GET_MISSION_INFO, {{"MissionId", 101}});
-  ASSERT_NE(rule, nullptr);
-  ASSERT_FALSE(rule->send.empty());
-  EXPECT_EQ(Number(rule->send.front().record["PvePassMissionBaseData"], "TodayPassTime"), 1)
-      << "the tip asks for it only once the mission is passed, which one won play does";
+  devserver::NamedValues values = account.values;
+  const auto answer = [&](int on, const json& request) -> const devserver::Rule* {
+    for (const devserver::Rule& rule : account.rules) {
+      if (rule.on != on || !devserver::Fits(rule.match, request)) continue;
+      std::string said;
+      if (devserver::ApplyChanges(rule.changes, devserver::RequestOf(rule, request), 1700000100, values, &said)) return &rule;
+    }
+    return nullptr;
+  };
+  const auto plays = [&](int32_t mission) {
+    const devserver::Rule* rule = answer(MSGID::C2S_PVE_GET_MISSION_INFO, {{"MissionId", mission}});
+    EXPECT_NE(rule, nullptr);
+    if (!rule || rule->send.empty()) return int64_t{-1};
+    devserver::SendTimes times(1700000100);
+    times.values = &values;
+    std::string why;
+    const auto laid = devserver::NormalFields("CProtoS2CPveGetMissionInfoResp", {&rule->send.front().record, "record"}, times, &why);
+    EXPECT_TRUE(laid) << why;
+    return laid ? Number((*laid)["PvePassMissionBaseData"], "TodayPassTime") : int64_t{-1};
+  };
+  const json lineup = {{{"Value", 1}}, {{"Value", 2}}};
+  const auto win = [&](int32_t mission) {
+    ASSERT_NE(answer(MSGID::C2S_PVE_BATTLE_START, {{"MissionId", mission}, {"MessageN32", lineup}}), nullptr);
+    ASSERT_NE(answer(MSGID::C2S_PVE_BATTLE_END, {{"BattleResult", 0}}), nullptr);
+  };
+  win(101);
+  EXPECT_EQ(plays(101), 1) << "the tip asks for it only once the mission is passed, which one won play does";
+  win(102);
+  win(101);
+  EXPECT_EQ(plays(101), 2);
+  EXPECT_EQ(plays(102), 1);
+  ASSERT_NE(answer(MSGID::C2S_PVE_SWEEP, {{"MissionId", 101}, {"Times", 3}}), nullptr);
+  EXPECT_EQ(plays(101), 5);
+  EXPECT_EQ(plays(102), 1);
 }
 
 // Every ranking a sample account answers lists its entries by the figure it ranks, each figure

@@ -816,6 +816,125 @@ TEST_F(DevServerRoad, TheReportsSampleKeepsTheReportsReadAndKeptForTheNextEntry)
   EXPECT_TRUE(server_->failures().empty());
 }
 
+// The campaign and new-role samples on the server that remembers: a won mission opens the next
+// one to its start, each start takes the mission's stamina, each won play counts in the mission's
+// information, and a later client enters with all of it; a claimed task's diamonds come with the
+// name the role was given.
+class SampleMemoryRoad : public RememberingRoad {
+ protected:
+  void SetUp() override {}
+  // The end of the battle: the mission and result the reply names.
+  std::pair<int32_t, int32_t> End(int32_t result) {
+    CProtoC2SPveBattleEnd end;
+    end.BattleResult = result;
+    client_->Send(MSGID::C2S_PVE_BATTLE_END, end);
+    const auto reply = Next<CProtoS2CPveBattleEndResp>(MSGID::S2C_PVE_BATTLE_END_RESP);
+    if (reply.BattleResult == 0) Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN);  // the reward's
+    return {reply.MissionId.value_or(-1), reply.BattleResult.value_or(-1)};
+  }
+  uint32_t PlaysOf(int32_t mission) {
+    CProtoC2SPveGetMissionInfo info;
+    info.MissionId = mission;
+    client_->Send(MSGID::C2S_PVE_GET_MISSION_INFO, info);
+    return Next<CProtoS2CPveGetMissionInfoResp>(MSGID::S2C_PVE_GET_MISSION_INFO_RESP)
+        .PvePassMissionBaseData.TodayPassTime.value_or(0);
+  }
+  void AnotherClient() {
+    client_.reset();
+    client_.emplace(*server_);
+    ASSERT_TRUE(client_->Pump([&] { return server_->HasClient(); }));
+    LogIn();
+  }
+};
+
+TEST_F(SampleMemoryRoad, TheCampaignOpensTheNextMissionOfAWinAndCountsStaminaAndPlays) {
+  Start(Sample("campaign.json"));
+  LogIn();
+  const auto entered = Enter();
+  EXPECT_EQ(entered.Attribute.TiliVal.value(), 60);
+  EXPECT_EQ(entered.LastPassPveMissionId.value(), 0);
+  // A start's result and the stamina its attribute push names.
+  const auto play = [&](int32_t mission) {
+    CProtoC2SPveBattleStart start;
+    start.MissionId = mission;
+    start.AddMessageN32().Value = 1;
+    start.AddMessageN32().Value = 2;
+    client_->Send(MSGID::C2S_PVE_BATTLE_START, start);
+    const auto attr = Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN);
+    const int32_t result = Next<CProtoS2CPveBattleStartResp>(MSGID::S2C_PVE_BATTLE_START_RESP).Result.value_or(-1);
+    return std::pair(result, attr.TiliVal.value_or(-1));
+  };
+  EXPECT_EQ(play(101), std::pair(0, 54));
+  EXPECT_EQ(End(0), std::pair(101, 0));
+  EXPECT_EQ(play(102), std::pair(0, 48)) << "the won mission opened the next";
+  EXPECT_EQ(End(1), std::pair(102, 1)) << "a lost battle names its own mission";
+  EXPECT_EQ(PlaysOf(101), 1u);
+  EXPECT_EQ(play(101), std::pair(0, 42));
+  EXPECT_EQ(End(0), std::pair(101, 0));
+  EXPECT_EQ(PlaysOf(101), 2u);
+  EXPECT_EQ(PlaysOf(102), 0u) << "a lost play counts no play";
+
+  AnotherClient();
+  const auto again = Enter();
+  EXPECT_EQ(again.Attribute.TiliVal.value(), 42);
+  EXPECT_EQ(again.LastPassPveMissionId.value(), 101);
+  EXPECT_EQ(again.Attribute.Gold.value(), "1000") << "each win's 500 gold";
+  ASSERT_EQ(again.Inventory.size(), 1u);
+  EXPECT_EQ(again.Inventory[0].StackNum.value(), 2 + 3 + 3) << "and its three crystal packs";
+  EXPECT_EQ(PlaysOf(101), 2u);
+  EXPECT_EQ(play(102), std::pair(0, 36));
+  EXPECT_EQ(End(0), std::pair(102, 0));
+  EXPECT_EQ(play(101), std::pair(0, 30));
+  EXPECT_EQ(End(0), std::pair(101, 0));
+  EXPECT_EQ(Enter().LastPassPveMissionId.value(), 102) << "a won replay of an earlier mission keeps the latest passed";
+}
+
+TEST_F(SampleMemoryRoad, TheNewRolesClaimedTaskBringsItsDiamondsUnderItsNameAndItsFirstMissionsStart) {
+  Start(Sample("new_role.json"));
+  LogIn();
+  EXPECT_EQ(Enter().Attribute.DiamondSys.value(), "30");
+  for (int i = 0; i < 2; ++i) {
+    CProtoC2SFirstInitRoleData registration;
+    registration.RoleName = "Ann";
+    client_->Send(MSGID::CS2_FIRST_INIT_ROLE_DATA, registration);
+    ASSERT_TRUE(client_->Await(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP));
+  }
+  EXPECT_EQ(Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN).Name.value_or(""), "Ann");
+  const auto claim = [&] {
+    CProtoC2SPickTaskAward pick;
+    pick.TaskID = 102;
+    client_->Send(MSGID::C2S_PICK_TASK_AWARD, pick);
+    return Next<CProtoS2CPickTaskAwardResp>(MSGID::S2C_PICK_TASK_AWARD_RESP).Result.value_or(-1);
+  };
+  EXPECT_EQ(claim(), 0);
+  const auto attr = Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN);
+  EXPECT_EQ(attr.DiamondSys.value_or(""), "50");
+  EXPECT_EQ(attr.Name.value_or(""), "Ann") << "the push keeps the name the role was given";
+  EXPECT_EQ(claim(), 4) << "claimed once";
+  for (int32_t mission : {101, 102}) {
+    CProtoC2SPveBattleStart start;
+    start.MissionId = mission;
+    start.AddMessageN32().Value = 1;
+    client_->Send(MSGID::C2S_PVE_BATTLE_START, start);
+    EXPECT_EQ(Next<CProtoS2CPveBattleStartResp>(MSGID::S2C_PVE_BATTLE_START_RESP).Result.value_or(-1), 0) << mission;
+    EXPECT_EQ(End(0), std::pair(mission, 0));
+  }
+  // A sweep of a passed mission counts its plays and takes their stamina.
+  CProtoC2SPveSweep sweep;
+  sweep.MissionId = 101;
+  sweep.Times = 2;
+  client_->Send(MSGID::C2S_PVE_SWEEP, sweep);
+  const auto swept = Next<CProtoS2CPveSweepResp>(MSGID::S2C_PVE_SWEEP_RESP);
+  EXPECT_EQ(swept.Result.value_or(-1), 0);
+  EXPECT_EQ(swept.OnePveSweepReward.size(), 2u);
+  EXPECT_EQ(PlaysOf(101), 3u);
+  AnotherClient();
+  const auto again = Enter();
+  EXPECT_EQ(again.Attribute.DiamondSys.value(), "50");
+  EXPECT_EQ(again.LastPassPveMissionId.value(), 102);
+  EXPECT_EQ(again.Attribute.TiliVal.value(), 60 - 2 * 6 - 2 * 6);
+}
+
 // A list that drops its records at zero leaves a used-up stack out of the next enter reply, while
 // the item push that reads the figure names the 0 that removes it.
 TEST_F(DevServerRoad, AListLeavesOutTheRecordsWhoseFigureIsSpent) {

@@ -33,6 +33,7 @@
 #include "game/script/game_state_battle.h"
 #include "game/script/main_camera.h"
 #include "game/script/battle_record.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/pve/pve_battle_mgr.h"
 #include "game/script/pve/pve_mgr.h"
 #include "game/script/pve/ui_battle_start_pve.h"
@@ -83,15 +84,18 @@ class CampaignRoad : public test_support::FrontEndRoad {
   }
   // From the map's first node through the mission tip and the battle's loading to the prepare
   // screen, where at_prepare runs before the fire button is pressed.
-  void EnterMissionOne(const std::function<void()>& at_prepare = {}) {
+  void EnterMissionOne(const std::function<void()>& at_prepare = {}) { EnterMission(1, at_prepare); }
+  // The same from the map's node n, mission 1-n.
+  void EnterMission(int n, const std::function<void()>& at_prepare = {}) {
+    const std::string title = "1-" + std::to_string(n);
     ASSERT_TRUE(Showing("CPveMainUI"));
-    ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+    ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/" + std::to_string(10 * (n - 1) + 6)));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMissionUI"); })) << Ids();
-    EXPECT_EQ(test_support::TextAt("CPveMissionUI/CPveMissionPrefab/3"), "1-1");
+    EXPECT_EQ(test_support::TextAt("CPveMissionUI/CPveMissionPrefab/3"), title);
     ASSERT_TRUE(Tap("CPveMissionUI/CPveMissionPrefab/6"));
     ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattlePrepareUI"); }, std::chrono::seconds(10))) << Ids();
     EXPECT_FALSE(Showing("CPveMissionUI"));
-    EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), "1-1");
+    EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), title);
     if (at_prepare) at_prepare();
     const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
     ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
@@ -266,6 +270,61 @@ TEST_F(CampaignRoad, ALostBattleLeadsToTheFailureNoticeAndAWonOneToTheNextMissio
   EXPECT_EQ(ClientEnd("101"), live);
   std::filesystem::current_path(was);
   EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 2) << "a record reports nothing";
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// Once mission 1-1 is won, mission 1-2, which the map then shows open, starts; each start takes
+// the mission's stamina from what the last one left, and each won play counts in the mission's
+// plays of the day.
+TEST_F(CampaignRoad, OnceTheFirstMissionIsWonTheSecondStartsAndEachPlayTakesItsStaminaAndAPlay) {
+  OpenTheMap();
+  const CPveMgr& campaign = *g_game_client->mgr_pve;
+  const CPlayerAttribute& attribute = *g_game_client->player_attribute;
+  EXPECT_EQ(attribute.tili_val, 60);
+  const auto screen = [](double wx, double wy) { return Screen(wx, wy); };
+  const auto win_mission_one = [&] {
+    EnterMissionOne();
+    ASSERT_TRUE(front_->Run("touch " + screen(480, 480)));
+    ASSERT_TRUE(Within(120, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+    ASSERT_TRUE(Within(2, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/8"); }, 0.1));
+    ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
+    ASSERT_TRUE(Pump([&] { return !InBattle() && Showing("CPveMainUI"); }, std::chrono::seconds(10))) << Ids();
+  };
+  // The plays of mission 1-1 its tip asks the server for.
+  const auto plays_of_mission_one = [&] {
+    const int detailed = RaisedCount(EVTID::PVE_MISSION_DETAIL);
+    EXPECT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/6"));
+    EXPECT_TRUE(Pump([&] { return RaisedCount(EVTID::PVE_MISSION_DETAIL) == detailed + 1; })) << Ids();
+    return campaign.GetMission(101)->pass_times();
+  };
+  win_mission_one();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(attribute.tili_val, 54);
+  EXPECT_EQ(campaign.GetNewestMissionId(), 102);
+
+  // Mission 1-2 starts with the server's units, and its start takes its stamina from what 1-1 left.
+  EnterMission(2);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(g_fnGetBattleFieldInstance()->init_battle_data().battle_syn_id, 102);
+  EXPECT_EQ(attribute.tili_val, 48);
+  // Retreated: lost, and back on the map.
+  ASSERT_TRUE(Within(3, [&] { return Showing("CBattleStartPveUI"); }, 0.1)) << Ids();
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPveExitPrefab/1"));
+  ASSERT_TRUE(Tap("CBattleStartPveUI/CBattleStartPveExitPrefab/1"));
+  ASSERT_TRUE(Within(30, [&] { return Showing("CBattleResultPveUI"); })) << Ids();
+  ASSERT_TRUE(Within(3, [&] { return test_support::ControlShows("CBattleResultPveUI/CBattleResultPvePrefab/0"); }, 0.1));
+  ASSERT_TRUE(Tap("CBattleResultPveUI/CBattleResultPvePrefab/0"));
+  ASSERT_TRUE(Pump([&] { return !InBattle() && Showing("CPveResultFailUI"); }, std::chrono::seconds(10))) << Ids();
+  ASSERT_TRUE(Tap("CPveResultFailUI/CPveResultFailPrefab/0"));
+  ASSERT_TRUE(Pump([&] { return !Showing("CPveResultFailUI"); }));
+  EXPECT_EQ(campaign.GetLatestPassedMissionId(), 101);
+
+  // Mission 1-1's plays: the one won, then a second.
+  EXPECT_EQ(plays_of_mission_one(), 1);
+  win_mission_one();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(attribute.tili_val, 42);
+  EXPECT_EQ(plays_of_mission_one(), 2);
   EXPECT_TRUE(server_->failures().empty());
 }
 

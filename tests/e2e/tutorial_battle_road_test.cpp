@@ -34,6 +34,7 @@
 #include "game/script/guide/guide_mgr.h"
 #include "game/script/guide/ui_guide_indicator.h"
 #include "game/script/main_camera.h"
+#include "game/script/player/player_attribute.h"
 #include "game/script/pve/pve_battle_mgr.h"
 #include "support/front_end_road.h"
 #include "support/raised_count.h"
@@ -72,8 +73,8 @@ class TutorialBattleRoad : public test_support::FrontEndRoad {
     return test_support::RaisedCount(eng_.events(), id);
   }
 
-  // A new role named, through the opening guide, into the started tutorial battle.
-  void IntoTheBattle() {
+  // A new role named, through the opening guide's highlighted task button, to the task window.
+  void ToTheTaskWindow() {
     StartServer(Account("new_role.json"));
     BootToLogin();
     StartFrontEnd();
@@ -100,7 +101,12 @@ class TutorialBattleRoad : public test_support::FrontEndRoad {
     ASSERT_TRUE(Within(5, [&] { return Showing("CTaskMainUI"); }));
     ASSERT_TRUE(Pump([&] { return GuideReports().size() >= 2; })) << ::testing::PrintToString(GuideReports());
     EXPECT_THAT(GuideReports(), ElementsAre("start 10", "finish 10"));
+  }
 
+  // From there into the started tutorial battle.
+  void IntoTheBattle() {
+    ToTheTaskWindow();
+    if (HasFatalFailure()) return;
     // Closing the task window starts the tutorial battle; its start screen shows even while the
     // tutorial hides every other screen.
     ASSERT_TRUE(Run("tap CTaskMainUI/CVanoCommonBgPrefab/94"));
@@ -292,6 +298,34 @@ TEST_F(TutorialBattleRoad, AfterTheTutorialTheFirstMissionsLessonGoesPastTheHero
   ASSERT_TRUE(Run("touch " + std::to_string(std::lround(highlight.x + highlight.w / 2)) + " " +
                   std::to_string(std::lround(highlight.y + highlight.h / 2))));
   ASSERT_TRUE(Pump([&] { return server_->CountOf(MSGID::C2S_PVE_BATTLE_START) == starts + 1; })) << Ids();
+  // The server starts it with the role's one hero, and the lesson goes on once the army lands.
+  ASSERT_TRUE(Within(10, [&] {
+    const CBattleFieldInstance* field = g_fnGetBattleFieldInstance();
+    return field && field->IsBattleStarted() && Showing("CBattleStartPveUI");
+  })) << Ids();
+  EXPECT_EQ(g_fnGetBattleFieldInstance()->init_battle_data().battle_syn_id, 101);
+  ASSERT_TRUE(Run("touch " + Screen(480, 480)));
+  ASSERT_TRUE(Within(3, [&] { return g_fnGetBattleFieldInstance()->GetPlayerTeamByIndex(1) != nullptr; }));
+  ASSERT_TRUE(Within(5, [&] { return Showing("CGuideTalkUI"); })) << Ids();
+  EXPECT_THAT(test_support::TextAt("CGuideTalkUI/CGuideTalkLeftPrefab/2"), HasSubstr("Your army has landed"));
+  EXPECT_EQ(runner.CurrentId(), 30);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// The task the opening guide shows finished brings its diamonds when it is claimed, and the
+// attribute push that brings them keeps the name the role was just given.
+TEST_F(TutorialBattleRoad, TheOpeningGuidesFinishedTaskBringsItsDiamondsWhenClaimed) {
+  ToTheTaskWindow();
+  if (HasFatalFailure()) return;
+  const CPlayerAttribute& attribute = *g_game_client->player_attribute;
+  EXPECT_EQ(test_support::TextAt("CMainBaseInfoUI/CMainBaseInfoPrefab/lb_diamond"), "100");
+  ASSERT_TRUE(Run("tap CTaskMainUI/CTaskPrefab/CTaskCategoryPrefab_0/CTaskItemPrefab_0_102/btn_get"));
+  ASSERT_TRUE(Pump([&] { return Showing("CTipGetRewardUI"); })) << Ids();
+  ASSERT_TRUE(Within(1, [&] { return test_support::TextAt("CMainBaseInfoUI/CMainBaseInfoPrefab/lb_diamond") == "120"; }))
+      << test_support::TextAt("CMainBaseInfoUI/CMainBaseInfoPrefab/lb_diamond");
+  EXPECT_EQ(attribute.GetName(), "Knight");
+  EXPECT_EQ(test_support::TextAt("CMainBaseInfoUI/CMainBaseInfoPrefab/lb_player_name"), "Knight");
+  EXPECT_TRUE(server_->failures().empty());
 }
 
 }  // namespace
