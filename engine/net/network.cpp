@@ -78,13 +78,14 @@ void Network::CancelMsg(int id) {
   callbacks_.erase(id);
 }
 
-Network::WaitTicket Network::Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout, bool masked) {
+Network::WaitTicket Network::Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout, bool masked,
+                                  bool keeps_late) {
   if (!fn) return 0;
   Record("Wait " + std::to_string(mode) + " " + std::to_string(reply_id));
   const double deadline = wait_timeout_ > 0 ? Now() + wait_timeout_ : 0;
   const WaitTicket ticket = ++last_ticket_;
-  waits_.push_back({PendingWait{mode, reply_id, wait_timeout_, deadline, masked, ticket}, std::move(fn),
-                    std::move(on_timeout)});
+  waits_.push_back({PendingWait{mode, reply_id, wait_timeout_, deadline, masked, ticket, keeps_late},
+                    std::move(fn), std::move(on_timeout)});
   return ticket;
 }
 
@@ -107,6 +108,11 @@ bool Network::EndWait(WaitTicket ticket) {
 
 bool Network::IsWaitPending(WaitTicket ticket) const {
   return FindWait(ticket) != waits_.end();
+}
+
+bool Network::IsWaitOverdue(WaitTicket ticket) const {
+  auto it = FindWait(ticket);
+  return it != waits_.end() && it->info.overdue;
 }
 
 std::vector<Network::PendingWait> Network::PendingWaits() const {
@@ -183,7 +189,7 @@ void Network::AddWaits(FrameWait& wait) const {
   const double now = Now();
   if (connect_deadline_ > 0 && IsConnecting()) wait.WakeWithin(connect_deadline_ - now);
   for (const Waiting& w : waits_)
-    if (w.info.deadline > 0) wait.WakeWithin(w.info.deadline - now);
+    if (w.info.deadline > 0 && !w.info.overdue) wait.WakeWithin(w.info.deadline - now);
 }
 
 void Network::Deliver(Frame& frame) {
@@ -194,6 +200,9 @@ void Network::Deliver(Frame& frame) {
     // The wait wins over a message callback of the same id: the reply is delivered once.
     auto wait = std::find_if(waits_.begin(), waits_.end(), [&](const Waiting& w) { return w.info.reply_id == id; });
     if (wait != waits_.end()) {
+      if (wait->info.overdue)
+        engine_.console().Line(fmt::format("net: message {} answers its wait {:.0f} s after it timed out", id,
+                                           Now() - wait->info.deadline));
       fn = std::move(wait->fn);
       waits_.erase(wait);
     } else if (auto cb = callbacks_.find(id); cb != callbacks_.end()) {
@@ -243,18 +252,25 @@ void Network::CheckTimeouts() {
     conn_.Close();
     Dropped(NetDrop::ConnectTimeout, fmt::format("{}", connect_timeout_));
   }
-  // The handlers run once every timed-out wait is gone: one may open or cancel waits. A wait
-  // that runs out says nothing of the connection (the heartbeat awaits no answer, so silence is
-  // no sign of a dead peer): only the transport ends it.
+  // The handlers run once every timed-out wait is ended or marked: one may open or cancel waits.
+  // A wait that runs out says nothing of the connection (the heartbeat awaits no answer, so
+  // silence is no sign of a dead peer): only the transport ends it. One that keeps late stays for
+  // the reply the server still owes, masking nothing; its deadline tells how late the reply came.
   std::vector<TimeoutFn> handlers;
   for (auto it = waits_.begin(); it != waits_.end();) {
-    if (it->info.deadline > 0 && now >= it->info.deadline) {
-      engine_.console().Line(fmt::format("net: wait for message {} timed out after {} s", it->info.reply_id,
-                                         it->info.timeout));
-      if (it->on_timeout) handlers.push_back(std::move(it->on_timeout));
-      it = waits_.erase(it);
-    } else {
+    PendingWait& info = it->info;
+    if (info.overdue || info.deadline <= 0 || now < info.deadline) {
       ++it;
+      continue;
+    }
+    engine_.console().Line(fmt::format("net: wait for message {} timed out after {} s", info.reply_id, info.timeout));
+    if (it->on_timeout) handlers.push_back(std::move(it->on_timeout));
+    if (info.keeps_late) {
+      info.overdue = true;
+      info.masked = false;
+      ++it;
+    } else {
+      it = waits_.erase(it);
     }
   }
   for (TimeoutFn& fn : handlers) engine_.Call("net", fn);

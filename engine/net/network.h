@@ -39,6 +39,8 @@ class Network {
     double deadline = 0;  // engine clock
     bool masked = true;   // blocks input until the reply, a cancel or the time-out
     WaitTicket ticket = 0;
+    bool keeps_late = false;  // past its time-out it still takes its reply
+    bool overdue = false;     // kept past its time-out: it takes its late reply, masking nothing
   };
   struct Notice {
     int mode = 0;
@@ -80,18 +82,23 @@ class Network {
   // Waits for one message of reply_id and delivers it once to fn; the wait holds a waiting
   // mask until it ends. Waits of one id are answered in the order they were made. A waited id
   // that also has a message callback goes to the wait only. Gives the wait's ticket (0 without
-  // a function: no wait). on_timeout runs, as one engine call, when the wait ends by its time-out.
-  // An unmasked wait blocks no input: it only times out.
-  WaitTicket Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout = {}, bool masked = true);
+  // a function: no wait). When its time-out runs out, the wait ends and on_timeout runs, as one
+  // engine call; one that keeps_late stays instead, overdue and masking nothing, and a reply that
+  // comes later still reaches fn, until a cancel or the end of the connection. An unmasked wait
+  // blocks no input.
+  WaitTicket Wait(int mode, int reply_id, MsgFn fn, TimeoutFn on_timeout = {}, bool masked = true,
+                  bool keeps_late = false);
   // Ends the waits of the id (-1: every wait) without delivering anything.
   void CancelWait(int reply_id);
   // Ends the one wait of the ticket without delivering anything; false (and no call recorded)
   // when it has already ended.
   bool EndWait(WaitTicket ticket);
   bool IsWaitPending(WaitTicket ticket) const;
+  // Whether the wait of the ticket is pending past its time-out.
+  bool IsWaitOverdue(WaitTicket ticket) const;
   std::vector<PendingWait> PendingWaits() const;
-  // Seconds after which a wait ends with nothing delivered and its time-out handler runs (0:
-  // never). Applies to later waits. The connection stays: only the transport reports it lost.
+  // Seconds after which a wait ends (or, keeping late, is overdue) and its time-out handler runs
+  // (0: never). Applies to later waits. The connection stays: only the transport reports it lost.
   void SetWaitTimeout(double seconds) { wait_timeout_ = seconds; }
   double wait_timeout() const { return wait_timeout_; }
 

@@ -61,9 +61,11 @@ CGameClient::CGameClient(std::vector<std::unique_ptr<CGameState>> states)
   RegNetMessage<&CGameClient::HandleCheckName>(MSGID::S2C_CHECK_PLAYER_NAME_RESP, this, Refuse::Incomplete,
                                               false);
   // After entry no wait strands the player: one that runs out says so, as does an awaited reply
-  // refused as incomplete; the mask lifts with the wait.
+  // refused as incomplete; the mask lifts with the wait. A request not sent again while its
+  // answer is owed says that too.
   handle_msg->SetWaitTimedOut([](int) { g_fnTipNoAnswer(); });
   handle_msg->SetAwaitedReplyRefused([](int) { g_fnTipUnreadableReply(); });
+  handle_msg->SetAnswerAwaited([](int) { g_fnTipAnswerAwaited(); });
   state_mgr = std::make_unique<CGameStateMgr>(std::move(states));
 }
 
@@ -214,6 +216,11 @@ void CGameClient::CreateHeartTick() {
   heart_tick = Eng().timers().Add(60, -1, [](engine::TimerId, double) {
     send_net_msg(MSGID::C2S_FRESH_COUNTER, CProtoC2SFreshCounter{});
   });
+}
+
+bool CGameClient::IsAnswerOwed(int request_id) const {
+  const MsgBinding* binding = g_fnFindMsgBinding(request_id);
+  return binding && binding->reply_id != 0 && handle_msg->IsAnswerOverdue(binding->reply_id);
 }
 
 void CGameClient::SendSetNoticeTimezone() {

@@ -148,6 +148,9 @@ class CGameClient {
   bool SendNetMessage(int id, const Rec& record, SendWait wait) {
     return handle_msg->Send(id, record, wait);
   }
+  // Whether a request of the id is held back because the answer to the last one is still owed;
+  // what a request keeps for its answer stays that one's then.
+  bool IsAnswerOwed(int request_id) const;
 
   // Game states.
   CGameState* GetGameState(EGameState id) const { return state_mgr->GetState(id); }

@@ -176,9 +176,9 @@ void CGameStateBattle::Fire(bool immediate) {
   CallLoadSceneComplete();
 }
 
-void CGameStateBattle::ManualStartBattleRequest() {
+bool CGameStateBattle::ManualStartBattleRequest() {
   g_fnDebugAssert(static_cast<bool>(func_manual_start_), "CGameStateBattle_ManualStartBattleRequest: no manual start");
-  if (func_manual_start_) func_manual_start_();
+  return func_manual_start_ && func_manual_start_();
 }
 
 void CGameStateBattle::ManualStartBattleResp(msgproto::List<CProtoBattleSoldier> unit_data,

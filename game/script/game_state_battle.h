@@ -30,7 +30,8 @@ class CGameStateBattle : public CGameState {
   CMainCamera* GetCamera() const { return camera_.get(); }
   const std::shared_ptr<SBattleInitData>& battle_data() const { return battle_data_; }
 
-  void ManualStartBattleRequest();
+  // Asks for the start the battle waits for; whether the request went out.
+  bool ManualStartBattleRequest();
   void ManualStartBattleResp(msgproto::List<CProtoBattleSoldier> unit_data, std::vector<SUnitInstanceInit> instances,
                              std::vector<SFieldSkillInit> field_skills, int64_t random_seed, int64_t energy,
                              uint64_t sync_id, BattleInputCallback logic_input);
@@ -73,7 +74,8 @@ class CGameStateBattle : public CGameState {
   BattleContextPtr Context();
 
   std::shared_ptr<SBattleInitData> battle_data_;
-  std::function<void()> func_manual_start_, func_load_callback_, func_result_callback_;
+  std::function<bool()> func_manual_start_;
+  std::function<void()> func_load_callback_, func_result_callback_;
   std::function<void(CActorObject&)> func_actor_creating_callback_;
   std::function<void(CTeamObject&)> func_team_creating_callback_;
   BattleInputCallback ui_input_callback_, logic_input_callback_;

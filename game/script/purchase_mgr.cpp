@@ -60,7 +60,8 @@ int64_t CPurchaseItem::DiamondsOfPurchase() const {
 CPurchaseMgr::CPurchaseMgr() {
   CGameClient& client = game_client::Client();
   client.RegNetMessage<&CPurchaseMgr::SyncPurchaseLimit>(MSGID::S2C_RECHARGE_DATA_SYN, this, Refuse::Incomplete, true);
-  client.RegNetMessage<&CPurchaseMgr::HandleServerOrderResp>(MSGID::S2C_PREPARE_PAY_RESP, this, Refuse::Incomplete, false);
+  client.RegNetMessage<&CPurchaseMgr::HandleServerOrderResp>(MSGID::S2C_PREPARE_PAY_RESP, this,
+                                                             &CPurchaseMgr::HandleServerOrderCut, false);
   client.RegNetMessage<&CPurchaseMgr::HandleServerPayResultResp>(MSGID::S2C_NOTIFY_PAY_RESULT, this, Refuse::Incomplete, true);
   client.RegNetMessage<&CPurchaseMgr::NotifyAfterRecharge>(MSGID::S2C_NOTIFY_AFTER_RECHARGE, this, Refuse::Incomplete, true);
 }
@@ -115,7 +116,9 @@ bool CPurchaseMgr::QueryServerOrder(int32_t product_id) {
   request.Index = product_id;
   const auto now = static_cast<uint32_t>(Eng().server_clock().Now());
   request.UParam = now;
-  game_client::Client().SendNetMessage(MSGID::C2S_PREPARE_PAY, request);
+  if (!game_client::Client().SendNetMessage(MSGID::C2S_PREPARE_PAY, request) &&
+      game_client::Client().IsAnswerOwed(MSGID::C2S_PREPARE_PAY))
+    return false;
   ordering = product_id;
   Line("--[purchase] preparepay send c2s netmsg! wov id " + std::to_string(product_id) + ". timestamp " +
        std::to_string(now) + ".");
@@ -155,6 +158,22 @@ void CPurchaseMgr::HandleServerOrderResp(const CProtoS2CPreparePayResp* record, 
     }
   }
   Eng().store().Purchase(purchase);
+}
+
+void CPurchaseMgr::HandleServerOrderCut(const CProtoS2CPreparePayResp*, int) {
+  // Without its whole reply the order cannot be paid, but the server may still settle the
+  // purchase: its verdict is awaited one wait time-out before the player hears the answer was
+  // unreadable, so that a verdict that comes tells only itself.
+  if (!ordering) return;
+  Line("--[purchase] the order reply of wov id " + std::to_string(*ordering) +
+       " could not be read; the server's verdict is awaited.");
+  game_client::Client().handle_msg->Wait(SendWait{MSGID::S2C_NOTIFY_PAY_RESULT, 0,
+                                                  [this] {
+                                                    if (!ordering) return;
+                                                    ordering.reset();
+                                                    g_fnTipUnreadableReply();
+                                                  },
+                                                  false});
 }
 
 void CPurchaseMgr::SetPayAnswered(PayAnswered forget) { g_pay_answered = forget; }

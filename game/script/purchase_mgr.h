@@ -50,6 +50,7 @@ class CPurchaseMgr {
   const ProductMap& GetPurchaseItems() const { return product_map; }
   bool QueryServerOrder(int32_t product_id);
   void HandleServerOrderResp(const CProtoS2CPreparePayResp* record, int id = 0);
+  void HandleServerOrderCut(const CProtoS2CPreparePayResp* record, int id = 0);
   void HandleServerPayResultResp(const CProtoS2CNotifyPayResult* record, int id = 0);
   void HandleRechatgeSuccess(int32_t product_id);
 

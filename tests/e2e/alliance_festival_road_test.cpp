@@ -110,14 +110,13 @@ class FestivalUnansweredEndToEnd : public test_support::LoopbackRoad {
   }
 };
 
-TEST_F(FestivalUnansweredEndToEnd, AnUnansweredBaseInformationRequestFreesTheNextOneWhenItsWaitTimesOut) {
-  StartServer(Account("activities.json", [](nlohmann::json& d) {
-    First(d, R"({"on": "C2S_GET_FEST_BASE_INFO", "times": 1, "send": []})");
-  }));
+// The board's answer comes after its wait ran out: one request at a time within the wait, none
+// while its answer is owed after it, and the next once the late answer has filled the board.
+TEST_F(FestivalUnansweredEndToEnd, ABaseInformationRequestAnsweredLateHoldsTheNextOneUntilItsAnswer) {
+  StartRelayed(Account("activities.json"), test_support::FaultRelay::Fault::Late, MSGID::S2C_GET_FEST_BASE_INFO_RESP);
   EnterTheGame();
   eng_.Call("board", [&] { Fest().SendGetBaseInfo(); });
-  ASSERT_TRUE(Pump([&] { return Asked() >= 1; }));
-  Settle();
+  ASSERT_TRUE(Pump([&] { return relay_->played(); })) << Ids();
   EXPECT_TRUE(Fest().queried) << "no reply came";
   const int asked = Asked();
   eng_.Call("again", [&] { Fest().SendGetBaseInfo(); });
@@ -127,10 +126,16 @@ TEST_F(FestivalUnansweredEndToEnd, AnUnansweredBaseInformationRequestFreesTheNex
   eng_.events().ClearHistory();
   eng_.Advance(eng_.net().wait_timeout() + 1);
   EXPECT_FALSE(Fest().queried);
-  EXPECT_THAT(Tooltips(), ::testing::Contains("The server did not answer. Please try again."));
+  EXPECT_THAT(Tooltips(), ::testing::Contains("The server has not answered yet. Its answer is still awaited."));
+  eng_.Call("owed", [&] { Fest().SendGetBaseInfo(); });
+  Settle();
+  EXPECT_EQ(Asked(), asked) << "its answer is owed";
+  EXPECT_FALSE(Fest().queried);
+
+  relay_->Release();
+  ASSERT_TRUE(Pump([&] { return !Fest().GetTask().empty(); })) << "the late answer fills the board";
   eng_.Call("after", [&] { Fest().SendGetBaseInfo(); });
-  ASSERT_TRUE(Pump([&] { return Asked() == asked + 1 && !Fest().queried && !Fest().GetTask().empty(); }))
-      << "the next request goes out and its reply fills the board";
+  ASSERT_TRUE(Pump([&] { return Asked() == asked + 1 && !Fest().queried; })) << "the next request goes out and is answered";
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ class CampaignRoad : public test_support::FrontEndRoad {
   bool Within(double seconds, const std::function<bool()>& done, double step = 0.5) {
     for (double t = 0; t < seconds && !done(); t += step) {
       server_->Poll();
+      if (relay_) relay_->Poll();
       eng_.Advance(step);
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
@@ -82,11 +83,34 @@ class CampaignRoad : public test_support::FrontEndRoad {
     ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
     ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
   }
+  // The same behind the fault relay, the server silent from its first frame of id on.
+  void OpenTheMapBehindASilence(int id) {
+    StartRelayed(Account("campaign.json"), test_support::FaultRelay::Fault::Late, static_cast<uint32_t>(id));
+    EnterTheGame();
+    StartFrontEnd();
+    ASSERT_TRUE(front_->Run("raise PVE_MAIN_OPEN 0"));
+    ASSERT_TRUE(Pump([&] { return Showing("CPveMainUI"); })) << Ids();
+  }
   // From the map's first node through the mission tip and the battle's loading to the prepare
   // screen, where at_prepare runs before the fire button is pressed.
   void EnterMissionOne(const std::function<void()>& at_prepare = {}) { EnterMission(1, at_prepare); }
   // The same from the map's node n, mission 1-n.
   void EnterMission(int n, const std::function<void()>& at_prepare = {}) {
+    ToMissionPrepare(n);
+    if (HasFatalFailure()) return;
+    if (at_prepare) at_prepare();
+    const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
+    ASSERT_TRUE(Tap(kFire));
+    // The units load under the battle-start loading screen, which plays before the fight.
+    ASSERT_TRUE(Within(10, [&] { return Started(); }, 0.05)) << Ids() << Console();
+    EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), starts + 1);
+    EXPECT_FALSE(Showing("CBattlePrepareUI"));
+  }
+  static constexpr const char* kFire = "CBattlePrepareUI/CBattlePrepareFirePrefab/1";
+  static bool Started() { return g_fnGetBattleFieldInstance() && g_fnGetBattleFieldInstance()->IsBattleStarted(); }
+  void ToMissionOnePrepare() { ToMissionPrepare(1); }
+  // From the map's node n to mission 1-n's prepare screen.
+  void ToMissionPrepare(int n) {
     const std::string title = "1-" + std::to_string(n);
     ASSERT_TRUE(Showing("CPveMainUI"));
     ASSERT_TRUE(Tap("CPveMainUI/CPveMainPrefab/CPveStagePrefab/" + std::to_string(10 * (n - 1) + 6)));
@@ -96,15 +120,6 @@ class CampaignRoad : public test_support::FrontEndRoad {
     ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattlePrepareUI"); }, std::chrono::seconds(10))) << Ids();
     EXPECT_FALSE(Showing("CPveMissionUI"));
     EXPECT_EQ(test_support::TextAt("CBattlePrepareUI/CBattlePrepareInfoPrefab/4"), title);
-    if (at_prepare) at_prepare();
-    const int starts = Sent(MSGID::C2S_PVE_BATTLE_START);
-    ASSERT_TRUE(Tap("CBattlePrepareUI/CBattlePrepareFirePrefab/1"));
-    // The units load under the battle-start loading screen, which plays before the fight.
-    ASSERT_TRUE(Within(10, [&] { return g_fnGetBattleFieldInstance() && g_fnGetBattleFieldInstance()->IsBattleStarted(); },
-                       0.05))
-        << Ids() << Console();
-    EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), starts + 1);
-    EXPECT_FALSE(Showing("CBattlePrepareUI"));
   }
 
   // The screen point of a world point of the battle, as the front end's touch takes it.
@@ -326,6 +341,56 @@ TEST_F(CampaignRoad, OnceTheFirstMissionIsWonTheSecondStartsAndEachPlayTakesItsS
   EXPECT_EQ(attribute.tili_val, 42);
   EXPECT_EQ(plays_of_mission_one(), 2);
   EXPECT_TRUE(server_->failures().empty());
+}
+
+// The start is answered after its wait ran out: the prepare screen is back meanwhile, its fire
+// button sends nothing while the answer is owed, and the answer, when it comes, starts the battle.
+TEST_F(CampaignRoad, AStartAnsweredAfterItsWaitRanOutStartsTheBattleAndIsNotAskedAgainMeanwhile) {
+  OpenTheMapBehindASilence(MSGID::S2C_PVE_BATTLE_START_RESP);
+  ToMissionOnePrepare();
+  ASSERT_TRUE(Tap(kFire));
+  ASSERT_TRUE(Within(5, [&] { return relay_->played(); }, 0.05)) << Ids();
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Within(eng_.net().wait_timeout() + 1, [&] { return Showing("CBattlePrepareUI"); }, 0.1)) << Ids();
+  EXPECT_THAT(Tooltips(), Contains("The server has not answered yet. Its answer is still awaited."));
+  EXPECT_FALSE(Started());
+
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Tap(kFire));
+  Within(0.5, [] { return false; }, 0.1);
+  EXPECT_THAT(Tooltips(), Contains("The server's answer to your last request has not come yet. Please wait for it."));
+  EXPECT_TRUE(Showing("CBattlePrepareUI")) << "kept for another try";
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), 1);
+
+  relay_->Release();
+  ASSERT_TRUE(Within(10, [&] { return Started(); }, 0.05)) << Ids() << Console();
+  EXPECT_FALSE(Showing("CBattlePrepareUI"));
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_START), 1);
+  EXPECT_FALSE(eng_.console().HasPart("has no receiver"));
+}
+
+// The battle's end is answered after its wait ran out, and meanwhile the player has taken the way
+// back its notice offers: the answer finds the battle left and shows no result there.
+TEST_F(CampaignRoad, AnEndAnsweredAfterThePlayerLeftTheBattleShowsNoResult) {
+  OpenTheMapBehindASilence(MSGID::S2C_PVE_BATTLE_END_RESP);
+  EnterMissionOne();
+  ASSERT_TRUE(Within(200, [&] { return Sent(MSGID::C2S_PVE_BATTLE_END) == 1 && relay_->played(); })) << Ids();
+  eng_.events().ClearHistory();
+  ASSERT_TRUE(Within(eng_.net().wait_timeout(), [&] { return Showing("CCommonDialogUI"); })) << Ids();
+  EXPECT_THAT(Tooltips(), Contains("The server has not answered yet. Its answer is still awaited."));
+  EXPECT_FALSE(Showing("CBattleResultPveUI"));
+  ASSERT_TRUE(Tap("CCommonDialogUI/CCommonDialogPrefab/btn_goto"));
+  ASSERT_TRUE(Within(10, [&] { return !InBattle(); }, 0.1)) << Ids();
+
+  relay_->Release();
+  const std::string handled = "Recv---------------\t" + std::to_string(MSGID::S2C_PVE_BATTLE_END_RESP) + "\t";
+  ASSERT_TRUE(Within(5, [&] { return eng_.console().HasPart(handled); }, 0.1)) << Console();
+  Within(1, [] { return false; }, 0.1);
+  EXPECT_EQ(Sent(MSGID::C2S_PVE_BATTLE_END), 1);
+  EXPECT_EQ(RaisedCount(EVTID::BATTLE_END), 0);
+  EXPECT_FALSE(Showing("CBattleResultPveUI"));
+  EXPECT_FALSE(InBattle());
+  EXPECT_FALSE(eng_.console().HasPart("has no receiver"));
 }
 
 TEST_F(CampaignRoad, TheOverlayLandsOnlyInsideTheAreaSuppliesAfterwardsAndRetreatsOnTheSecondPress) {

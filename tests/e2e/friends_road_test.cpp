@@ -161,7 +161,7 @@ TEST_F(FriendsEndToEnd, ComposesContactsButtonOpensThePickerWithTheAllianceAndTe
   EXPECT_EQ(At("CMailEditUI/CMailEditMainPrefab/5")->text, "Archer");
 }
 
-// A friend application awaits no reply, but its connection dying before the answer is still met
+// A friend application awaits its reply, and its connection dying before the answer is met
 // as a lost connection: the server window opens over the menu's screen, and nothing tells of an
 // application sent.
 class FriendApplicationConnectionEnds : public FriendsEndToEnd,

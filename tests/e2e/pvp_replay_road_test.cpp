@@ -176,42 +176,66 @@ TEST_F(PvpReplayRoad, AMemberOfTheSecondArmysAllianceSeesTheSameBattleFromThatSi
 
 // The next battle's data held back by the relay past the wait's time-out: whether or not the server
 // is heard otherwise meanwhile, the player is back at the battle shown, with its curtain and a tip,
-// over the connection that stays.
-TEST_F(PvpReplayRoad, ANextBattleThatNeverComesLeadsBackToTheCurtain) {
+// over the connection that stays. Next again sends nothing while the data is owed. The data that
+// comes then plays where the wait led back to, the curtain; once the player has left the battles
+// it is only kept, and the replay asked again plays it without a request.
+TEST_F(PvpReplayRoad, ANextBattleThatComesLateLeadsBackToTheCurtainAndPlaysFromThere) {
   using Fault = test_support::FaultRelay::Fault;
   StartRelayed(Account("pvp_battles.json"));
   EnterTheGame();
   app::FrontEnd front(eng_, app::Options{.quiet = true}, [](const std::string&) {});
-  for (bool heard : {true, false}) {
-    SCOPED_TRACE(heard ? "the server is heard meanwhile" : "the server is silent");
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "the player has left the battles" : "the player stays at the curtain");
     ASSERT_TRUE(front.Run("replay 900001 900002 1"));
     ASSERT_TRUE(Pump([&] { return InBattle() && Showing("CBattleStartPvpUI"); }, std::chrono::seconds(10))) << Ids();
     ASSERT_TRUE(PlayToTheEnd());
     Settle();  // what the start screen asked for has come: the wait hears only what is sent in it
     relay_->SetFault(Fault::Hold, MSGID::S2C_GET_PVP_BATTLE_DATA_RESP);
     eng_.events().ClearHistory();
+    const int asked = Requests();
     ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/1"));
     ASSERT_TRUE(Pump([&] { return relay_->played(); })) << Ids();
     EXPECT_TRUE(eng_.net().IsInputBlocked()) << "the mask covers the wait";
     EXPECT_FALSE(Showing("CBattleResultPvpUI"));
-    if (heard) {
+    if (!left) {
       ASSERT_TRUE(server_->Send(nlohmann::json{{"id", "S2C_EVENT_TRACKER"}, {"record", {{"EventId", 1}}}}));
       ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("Recv---------------\t" + std::to_string(MSGID::S2C_EVENT_TRACKER)); }));
     }
     eng_.Advance(30);
     ASSERT_TRUE(Pump([&] { return Showing("CBattleResultPvpUI"); }));
-    EXPECT_THAT(Tooltips(), Contains("The server did not answer. Please try again."));
+    EXPECT_THAT(Tooltips(), Contains("The server has not answered yet. Its answer is still awaited."));
     EXPECT_FALSE(eng_.net().IsInputBlocked());
     EXPECT_TRUE(eng_.net().IsConnected());
     EXPECT_FALSE(eng_.dialogs().Shown()) << "no server window";
     EXPECT_TRUE(InBattle());
     EXPECT_EQ(g_game_client->mgr_pvp->current_battle_index(), 1) << "back at the battle shown";
-    EXPECT_TRUE(test_support::ControlShows("CBattleResultPvpUI/CBattleResultPvpPrefab/1")) << "next, to try again";
+
+    eng_.events().ClearHistory();
+    ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/1"));
+    ASSERT_TRUE(Pump([&] { return Showing("CBattleResultPvpUI"); }));
+    EXPECT_THAT(Tooltips(), Contains("The server's answer to your last request has not come yet. Please wait for it."));
+    EXPECT_EQ(Requests(), asked + 1) << "the data is owed: nothing goes";
+    EXPECT_EQ(g_game_client->mgr_pvp->current_battle_index(), 1);
+
+    if (left) {
+      ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/3"));
+      ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+    }
     relay_->Release();
-    ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("has no receiver"); }));
-    EXPECT_TRUE(Showing("CBattleResultPvpUI")) << "the late reply starts nothing";
-    ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/3"));
-    ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+    ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("Recv---------------\t" + std::to_string(MSGID::S2C_GET_PVP_BATTLE_DATA_RESP)); }));
+    if (!left) {
+      ASSERT_TRUE(Pump([&] { return Showing("CBattleStartPvpUI"); }, std::chrono::seconds(10))) << "the next battle plays";
+      EXPECT_EQ(g_game_client->mgr_pvp->current_battle_index(), 2);
+      ASSERT_TRUE(PlayToTheEnd());
+      ASSERT_TRUE(front.Run("tap CBattleResultPvpUI/CBattleResultPvpPrefab/3"));
+      ASSERT_TRUE(Pump([&] { return InMain(); })) << Ids();
+    } else {
+      Settle();
+      EXPECT_TRUE(InMain()) << "the late data opens no battle";
+      EXPECT_TRUE(eng_.console().HasPart("CPvpMgr: battle 2 came after its wait and is kept"));
+    }
+    EXPECT_FALSE(eng_.console().HasPart("has no receiver"));
+    EXPECT_EQ(Requests(), asked + 1);
     eng_.console().Clear();
   }
 }

@@ -139,7 +139,7 @@ TEST_F(RechargeOffersEndToEnd, TheGrowthFundIsOrderedOnceAndBoughtByTheServersPu
 
 // The order's reply lost on the way (the relay holds it) while the server's verdict on the
 // purchase arrives: the purchase is told complete, and its wait ends with it, so that neither its
-// mask nor a notice that the server did not answer follows.
+// mask nor a notice that the server has not answered follows.
 class RechargeOrderLost : public RechargeOffersEndToEnd {
  protected:
   void SetUp() override {
@@ -160,7 +160,7 @@ TEST_F(RechargeOrderLost, APurchaseWhoseVerdictCameEndsItsOrdersWaitWithoutANoti
   EXPECT_FALSE(eng_.net().IsInputBlocked()) << "the verdict ended the order's wait";
   eng_.Advance(eng_.net().wait_timeout());
   Settle();
-  EXPECT_THAT(Tooltips(), Not(Contains("The server did not answer. Please try again.")));
+  EXPECT_THAT(Tooltips(), Not(Contains("The server has not answered yet. Its answer is still awaited.")));
   EXPECT_TRUE(eng_.net().IsConnected());
   relay_->Release();
   ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("has no receiver"); }));

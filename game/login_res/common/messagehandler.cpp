@@ -1,5 +1,7 @@
 #include "game/login_res/common/messagehandler.h"
 
+#include <algorithm>
+
 #include "game/launch_res/common/engine_access.h"
 #include "game/login_res/common/msgid.h"
 
@@ -69,18 +71,33 @@ void CMessageHandler::UnregAll() {
   EndOwnWaits(-1);
 }
 
-void CMessageHandler::Wait(int mode, int reply_id) { OpenWait(mode, reply_id); }
+void CMessageHandler::Wait(int mode, int reply_id) { OpenWait(SendWait{reply_id, mode}); }
 
-NetWaitTicket CMessageHandler::OpenWait(int mode, int reply_id, std::function<void()> on_timeout, bool masked) {
+void CMessageHandler::Wait(SendWait wait) { OpenWait(std::move(wait)); }
+
+bool CMessageHandler::IsAnswerOverdue(int reply_id) const {
+  return std::any_of(waits_.begin(), waits_.end(),
+                     [&](const OwnWait& w) { return w.reply_id == reply_id && net_detail::IsWaitOverdue(w.ticket); });
+}
+
+bool CMessageHandler::StillOwed(int id, int reply_id, bool masked) {
+  if (!IsAnswerOverdue(reply_id)) return false;
+  net_detail::ReportAnswerAwaited(id, reply_id);
+  if (masked && answer_awaited_) answer_awaited_(reply_id);
+  return true;
+}
+
+NetWaitTicket CMessageHandler::OpenWait(SendWait wait) {
   std::erase_if(waits_, [](const OwnWait& w) { return !net_detail::IsWaitPending(w.ticket); });
   std::weak_ptr<CMessageHandler*> weak = self_;
+  const int reply_id = wait.reply_id;
   // A wait that blocks no input leaves the player nothing to be told of.
-  if (!on_timeout && masked)
-    on_timeout = [weak, reply_id] {
+  if (!wait.on_timeout && wait.masked)
+    wait.on_timeout = [weak, reply_id] {
       if (auto self = weak.lock(); self && *self && (*self)->wait_timed_out_) (*self)->wait_timed_out_(reply_id);
     };
   const NetWaitTicket ticket = g_fnNetWaitMsgCallback(
-      mode, reply_id,
+      wait.wait_mode, reply_id,
       [weak, reply_id](engine::StreamReader* reader, int) {
         auto self = weak.lock();
         if (!self || !*self) return;
@@ -89,7 +106,7 @@ NetWaitTicket CMessageHandler::OpenWait(int mode, int reply_id, std::function<vo
         handler->Run(reader, reply_id);
         if (*self) handler->awaited_ = false;
       },
-      std::move(on_timeout), masked);
+      std::move(wait.on_timeout), wait.masked, wait.keeps_late);
   waits_.push_back({ticket, reply_id});
   return ticket;
 }

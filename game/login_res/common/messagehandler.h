@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/net/stream.h"
@@ -16,6 +17,8 @@
 #include "game/login_res/common/script_config_net.h"
 
 namespace game {
+
+class CUIBaseController;
 
 // What a handler's registration says of a record that stopped decoding part-way, or that holds a
 // figure outside what its declaration allows (record_check.h): the dispatcher prints the
@@ -80,13 +83,18 @@ class CMessageHandler {
     Store<Rec>(id, handler_name, std::move(handler), std::move(on_incomplete), persistent);
   }
 
-  // The same with an owner whose member function Fn handles the message; the lines name Fn.
+  // The same with an owner whose member function Fn handles the message; the lines name Fn. A
+  // reply may come after the screen that asked for it has closed, even after its wait ran out: its
+  // handler's owner is one that lives as long as this instance (a manager), never a screen, which
+  // hears of the reply through what its owner raises.
   template <auto Fn>
   void Reg(int id, OwnerOf<Fn>* owner, Refuse refuse, std::optional<bool> persistent = std::nullopt) {
+    static_assert(!std::is_base_of_v<CUIBaseController, OwnerOf<Fn>>, "a screen owns no message handler");
     Reg<RecordOf<Fn>>(id, HandlerName<Fn>(), Bound<Fn>(owner), refuse, persistent);
   }
   template <auto Fn>
   void Reg(int id, OwnerOf<Fn>* owner, decltype(Fn) on_incomplete, std::optional<bool> persistent = std::nullopt) {
+    static_assert(!std::is_base_of_v<CUIBaseController, OwnerOf<Fn>>, "a screen owns no message handler");
     g_fnDebugAssert(on_incomplete != nullptr, "CMessageHandler_Reg: no on-incomplete function");
     Reg<RecordOf<Fn>>(id, HandlerName<Fn>(), Bound<Fn>(owner), Handler<RecordOf<Fn>>([owner, on_incomplete](
                           const RecordOf<Fn>* record, int msg_id) { (owner->*on_incomplete)(record, msg_id); }),
@@ -99,28 +107,35 @@ class CMessageHandler {
   void UnregAll();
   // Waits for one reply of the id; it is dispatched under that id.
   void Wait(int mode, int reply_id);
+  // The same as a request's own wait is made (SendWait).
+  void Wait(SendWait wait);
   // Dispatches one message; without a reader the handler gets no record.
   void Run(engine::StreamReader* reader, int id);
 
   // Sends a request. When its binding awaits a reply, the wait for it, in the binding's wait
-  // mode, starts first, and ends at once when the engine refuses the send. False when refused.
-  // Each form looks the binding up once.
+  // mode, starts first, and ends at once when the engine refuses the send. The binding's wait
+  // keeps late: a reply that comes after its time-out still reaches its handler, and until it
+  // does the request is not sent again (the answer-awaited line, and for a masked wait what
+  // SetAnswerAwaited says).
+  // False when not sent. Each form looks the binding up once.
   template <class Rec>
   bool Send(int id, const Rec& record) {
     const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
-    return SendBound(id, record, SendWait{binding.reply_id, binding.wait_mode});
+    return SendBound(id, record, BindingWait(binding));
   }
   // The binding's wait, with a handler for its time-out.
   template <class Rec>
   bool Send(int id, const Rec& record, std::function<void()> on_timeout) {
-    const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
-    return SendBound(id, record, SendWait{binding.reply_id, binding.wait_mode, std::move(on_timeout)});
+    SendWait wait = BindingWait(g_fnCheckSendBinding(id, Rec::kName));
+    wait.on_timeout = std::move(on_timeout);
+    return SendBound(id, record, std::move(wait));
   }
   // The binding's wait without its mask: it blocks no input, it only times out.
   template <class Rec>
   bool SendUnmasked(int id, const Rec& record) {
-    const MsgBinding& binding = g_fnCheckSendBinding(id, Rec::kName);
-    return SendBound(id, record, SendWait{binding.reply_id, binding.wait_mode, {}, false});
+    SendWait wait = BindingWait(g_fnCheckSendBinding(id, Rec::kName));
+    wait.masked = false;
+    return SendBound(id, record, std::move(wait));
   }
   // The same with a wait other than the binding's (reply_id 0: none). A caller says why.
   template <class Rec>
@@ -129,13 +144,18 @@ class CMessageHandler {
     return SendBound(id, record, std::move(wait));
   }
 
+  // Whether a wait of this instance for the reply is past its time-out, its reply still owed.
+  bool IsAnswerOverdue(int reply_id) const;
+
   bool Has(int id) const { return table_.count(id) != 0; }
   bool IsPersistent(int id) const;
 
   // What follows a masked wait of this instance that runs out without a time-out handler of its
-  // own, and a reply delivered by a wait that is refused as incomplete: each is told the reply's id.
+  // own, a reply delivered by a wait that is refused as incomplete, and a request not sent
+  // because the answer to the last one is still owed: each is told the reply's id.
   void SetWaitTimedOut(std::function<void(int reply_id)> fn) { wait_timed_out_ = std::move(fn); }
   void SetAwaitedReplyRefused(std::function<void(int reply_id)> fn) { awaited_refused_ = std::move(fn); }
+  void SetAnswerAwaited(std::function<void(int reply_id)> fn) { answer_awaited_ = std::move(fn); }
 
  protected:
   // Called after every dispatched handler with the record it received (or none).
@@ -161,21 +181,28 @@ class CMessageHandler {
   template <class Rec>
   void Store(int id, std::string_view handler_name, Handler<Rec> handler, Handler<Rec> on_incomplete,
              std::optional<bool> persistent);
+  static SendWait BindingWait(const MsgBinding& binding) {
+    return SendWait{binding.reply_id, binding.wait_mode, {}, true, true};
+  }
   // Send once the id's binding has been checked.
   template <class Rec>
   bool SendBound(int id, const Rec& record, SendWait wait) {
-    const NetWaitTicket ticket =
-        wait.reply_id != 0 ? OpenWait(wait.wait_mode, wait.reply_id, std::move(wait.on_timeout), wait.masked) : 0;
+    const int reply_id = wait.reply_id;
+    if (reply_id != 0 && StillOwed(id, reply_id, wait.masked)) return false;
+    const NetWaitTicket ticket = reply_id != 0 ? OpenWait(std::move(wait)) : 0;
     if (net_detail::SendRecord(id, record)) return true;
-    if (wait.reply_id != 0) net_detail::EndUnsentWait(ticket, wait.reply_id);
+    if (reply_id != 0) net_detail::EndUnsentWait(ticket, reply_id);
     return false;
   }
+  // Whether a request awaiting the reply must wait for the one still owed; says so when it must
+  // (to the player too, when the request's wait would have held the screen).
+  bool StillOwed(int id, int reply_id, bool masked);
   void Store(int id, Entry entry);
   void Cancel(int id, const Entry& entry);
   // The refusal line of an incomplete or out-of-range record, and what follows a refused awaited reply.
   void Refused(int id, std::string_view handler_name, std::string_view record_class, std::string_view what);
   engine::Network::MsgFn Callback();
-  NetWaitTicket OpenWait(int mode, int reply_id, std::function<void()> on_timeout = {}, bool masked = true);
+  NetWaitTicket OpenWait(SendWait wait);
   // Ends the pending waits this instance opened for the id (-1: all of them).
   void EndOwnWaits(int reply_id);
 
@@ -184,6 +211,7 @@ class CMessageHandler {
   bool awaited_ = false;        // the message being dispatched came through a wait
   std::function<void(int)> wait_timed_out_;
   std::function<void(int)> awaited_refused_;
+  std::function<void(int)> answer_awaited_;
   // Callbacks held by the engine check this before reaching a deleted instance.
   std::shared_ptr<CMessageHandler*> self_;
 };

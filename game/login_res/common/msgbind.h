@@ -59,6 +59,9 @@ struct SendWait {
   int wait_mode = 0;
   std::function<void()> on_timeout = {};  // runs when the wait's time-out ends it
   bool masked = true;                     // false: the wait blocks no input
+  // true: past its time-out the wait still takes the reply, which is handled as if it had come in
+  // time, and the request is not sent again until then. The binding's own wait always does.
+  bool keeps_late = false;
 };
 
 // The binding of a request sent under id with a record of the class; an id without a binding, one

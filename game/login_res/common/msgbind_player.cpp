@@ -79,8 +79,8 @@ std::span<const MsgBinding> PlayerMsgBindings() {
     // Friends, invitees, outside-account bindings and mail contacts.
     Push<CProtoS2CFriendNotify>(S2C_FRIEND_NOTIFY),
     Push<CProtoS2CFriendApplyNotify>(S2C_FRIEND_APPLY_NOTIFY),
-    Send<CProtoC2SSendFriendApply>(C2S_SEND_FRIEND_APPLY),
-    Push<CProtoS2CSendFriendApplyResp>(S2C_SEND_FRIEND_APPLY_RESP),
+    Request<CProtoC2SSendFriendApply>(C2S_SEND_FRIEND_APPLY, S2C_SEND_FRIEND_APPLY_RESP, -1),
+    Awaited<CProtoS2CSendFriendApplyResp>(S2C_SEND_FRIEND_APPLY_RESP),
     Request<CProtoC2SDelFriend>(C2S_DEL_FRIEND, S2C_DEL_FRIEND_RESP, -1),
     Awaited<CProtoS2CDelFriendResp>(S2C_DEL_FRIEND_RESP),
     Request<CProtoC2SProcessFriendApply>(

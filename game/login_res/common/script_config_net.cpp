@@ -37,8 +37,8 @@ void g_fnNetCancelMsg(std::optional<int> id) {
 }
 
 NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn, engine::Network::TimeoutFn on_timeout,
-                                     bool masked) {
-  return Net().Wait(mode, reply_id, std::move(fn), std::move(on_timeout), masked);
+                                     bool masked, bool keeps_late) {
+  return Net().Wait(mode, reply_id, std::move(fn), std::move(on_timeout), masked, keeps_late);
 }
 
 void g_fnNetCancelWaitMsg(int reply_id) { Net().CancelWait(reply_id); }
@@ -79,6 +79,13 @@ bool Send(int id, engine::StreamWriter&& writer) { return Net().Send(id, std::mo
 
 bool IsWaitPending(NetWaitTicket ticket) { return Net().IsWaitPending(ticket); }
 
+bool IsWaitOverdue(NetWaitTicket ticket) { return Net().IsWaitOverdue(ticket); }
+
+void ReportAnswerAwaited(int id, int reply_id) {
+  Console().Line("Unsent-------------" + IdColumns(id) + "\tthe answer " + g_fnMsgID2Str(reply_id) +
+                 " to the last one is still awaited");
+}
+
 bool EndWait(NetWaitTicket ticket) { return Net().EndWait(ticket); }
 
 void EndUnsentWait(NetWaitTicket ticket, int reply_id) {
@@ -109,6 +116,8 @@ std::string CErrCheckFunc::CodeText(int code) {
 void CErrCheckFunc::Show(const std::string& text) const { g_fnToolTipTitle(g_tooltip_timeout, text); }
 
 void g_fnTipNoAnswer() { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("net_wait_timed_out")); }
+
+void g_fnTipAnswerAwaited() { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("net_answer_awaited")); }
 
 void g_fnTipUnreadableReply() { g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("net_reply_unreadable")); }
 

@@ -34,8 +34,10 @@ void g_fnNetMsgCallback(std::optional<int> id, NetMsgFn fn);
 void g_fnNetCancelMsg(std::optional<int> id);
 // One reply of reply_id, delivered once to fn under the engine's waiting mask; gives the wait's
 // ticket (0 without a function). on_timeout runs when the wait's time-out ends it.
+// keeps_late: past its time-out the wait still takes its reply (engine::Network::Wait).
 NetWaitTicket g_fnNetWaitMsgCallback(int mode, int reply_id, NetMsgFn fn,
-                                     engine::Network::TimeoutFn on_timeout = {}, bool masked = true);
+                                     engine::Network::TimeoutFn on_timeout = {}, bool masked = true,
+                                     bool keeps_late = false);
 // Cancels the wait for reply_id; -1 cancels every wait.
 void g_fnNetCancelWaitMsg(int reply_id);
 // Closes every waiting mask of the engine (the set of open ids is kept).
@@ -57,6 +59,9 @@ void ReportIncomplete(int id, std::string_view record_class);
 void ReportOutOfRange(int id, std::string_view record_class, std::string_view broken);
 bool Send(int id, engine::StreamWriter&& writer);
 bool IsWaitPending(NetWaitTicket ticket);
+bool IsWaitOverdue(NetWaitTicket ticket);
+// The console line of a request not sent while the answer to the last one is owed.
+void ReportAnswerAwaited(int id, int reply_id);
 // Ends the wait of the ticket, delivering nothing; false when it has already ended.
 bool EndWait(NetWaitTicket ticket);
 // Ends the wait of a request whose send was refused, with the console line naming its reply id;
@@ -96,8 +101,10 @@ std::unique_ptr<Rec> g_fnGetBlobMsg(std::string_view bytes) {
   return record;
 }
 
-// The tooltip after a wait that ran out: the server did not answer.
+// The tooltip after a wait that ran out: the server has not answered yet.
 void g_fnTipNoAnswer();
+// The tooltip of a request not sent again while the answer to the last one is owed.
+void g_fnTipAnswerAwaited();
 // The tooltip after a reply the player waited for was refused as incomplete.
 void g_fnTipUnreadableReply();
 

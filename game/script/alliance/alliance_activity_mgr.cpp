@@ -143,13 +143,14 @@ void CAllianceActivityMgr::TakeCounters(int32_t stage, int32_t my_points, int32_
 
 void CAllianceActivityMgr::SendGetBaseInfo() {
   if (queried || !g_game_client) return;
-  queried = true;
-  // A lost reply must not block the next request: the wait's time-out frees it.
-  g_game_client->handle_msg->Send(MSGID::C2S_GET_FEST_BASE_INFO, CProtoC2SGetFestBaseInfo{},
-                                  [this, alive = alive_] {
-                                    g_fnTipNoAnswer();
-                                    if (*alive) queried = false;
-                                  });
+  // One request at a time until the wait's time-out; after it the dispatcher holds the next one
+  // back until the late answer comes.
+  const bool sent = g_game_client->handle_msg->Send(MSGID::C2S_GET_FEST_BASE_INFO, CProtoC2SGetFestBaseInfo{},
+                                                    [this, alive = alive_] {
+                                                      g_fnTipNoAnswer();
+                                                      if (*alive) queried = false;
+                                                    });
+  queried = sent || !g_game_client->IsAnswerOwed(MSGID::C2S_GET_FEST_BASE_INFO);
 }
 
 void CAllianceActivityMgr::SendQueryRankInfo() {

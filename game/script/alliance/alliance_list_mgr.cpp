@@ -31,8 +31,29 @@ void CAllianceListMgr::SendGetRecommendList() {
                             lang);
 }
 
+namespace {
+bool IsMember(const std::string& alliance_uid) {
+  const auto& mine = Player().GetAllianceUid();
+  return mine && alliance_value::IdNumber(*mine) != 0 && alliance_value::IdNumber(*mine) == alliance_value::IdNumber(alliance_uid);
+}
+}  // namespace
+
 void CAllianceListMgr::SendJoinAlliance(const std::string& alliance_uid) {
-  game_client::SendOneField(MSGID::C2S_JOIN_ALLIANCE, &CProtoC2SJoinAlliance::AllianceUid, alliance_uid);
+  CProtoC2SJoinAlliance request;
+  request.AllianceUid = alliance_uid;
+  // The membership push comes before the answer: a join whose answer has not come when the player
+  // is in has been answered by it, and its wait ends with the join told, without a word of the
+  // server's silence; as a late answer, it opens nothing.
+  const bool sent = game_client::Client().SendNetMessage(MSGID::C2S_JOIN_ALLIANCE, request, [this, alliance_uid] {
+    if (!IsMember(alliance_uid)) {
+      join_ran_out_ = true;
+      return g_fnTipNoAnswer();
+    }
+    Eng().console().Line("CAllianceListMgr: joined " + alliance_uid + " by the membership, whose answer is no longer awaited");
+    g_fnNetCancelWaitMsg(MSGID::S2C_JOIN_ALLIANCE_RESP);
+    g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("alliance_join_success", Player().GetAllianceName()));
+  });
+  if (sent) join_ran_out_ = false;
 }
 
 void CAllianceListMgr::HandleRecommendList(const CProtoS2CGetRecommendAllianceListResp* reply, int) {
@@ -59,11 +80,11 @@ void CAllianceListMgr::HandleJoin(const CProtoS2CJoinAllianceResp* reply, int) {
     return;
   }
   if (join_type != static_cast<int32_t>(EAllianceJoinType::Anyone)) return;
-  const std::string joined = reply->AllianceUid.value_or("0");
-  const auto& mine = Player().GetAllianceUid();
-  if (!mine || alliance_value::IdNumber(*mine) == 0 || alliance_value::IdNumber(*mine) != alliance_value::IdNumber(joined))
-    return;
+  if (!IsMember(reply->AllianceUid.value_or("0"))) return;
   g_fnToolTipTitle(g_tooltip_timeout, g_fnStringFormat("alliance_join_success", std::string(reply->AllianceName.value_or(""))));
+  // An answer that comes after its wait ran out finds the player gone on elsewhere: it tells the
+  // join, and opens nothing.
+  if (join_ran_out_) return;
   Raise(EVTID::ALLIANCE_INFO_CLOSE);
   Raise(EVTID::ALLIANCE_LIST_CLOSE);
   g_fnOpenSelfAllianceMainUI();

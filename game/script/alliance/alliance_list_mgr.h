@@ -27,6 +27,9 @@ class CAllianceListMgr {
   void HandleJoin(const CProtoS2CJoinAllianceResp* reply, int id);
 
   std::vector<std::unique_ptr<CAllianceBaseData>> list_alliance_base;
+
+ private:
+  bool join_ran_out_ = false;  // the last join's wait ran out before its answer
 };
 
 // The own alliance window on its info tab, or the recommended list without an alliance.

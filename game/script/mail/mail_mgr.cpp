@@ -56,9 +56,13 @@ std::vector<std::string> IdsOf(const L& list) {
 }
 
 template <class Rec>
-void Send(int id, const Rec& record) {
-  if (g_game_client) g_game_client->SendNetMessage(id, record);
+bool Send(int id, const Rec& record) {
+  return g_game_client && g_game_client->SendNetMessage(id, record);
 }
+
+// Whether a request of the id will be held back because the answer to the last one is owed: what
+// it would keep for its answer stays that one's.
+bool AnswerOwed(int id) { return g_game_client && g_game_client->IsAnswerOwed(id); }
 
 bool ConversationBefore(const CPersonMailMsgListData* a, const CPersonMailMsgListData* b) {
   if (a->IsRead() != b->IsRead()) return a->IsRead();
@@ -325,9 +329,10 @@ void CMailMsgMgr::SendProcessMail(const std::string& mail_id, int choice) {
 
 void CMailMsgMgr::SendGetMailReward(const std::vector<CMailMsg*>& mails) {
   std::vector<std::string> ids;
+  const bool owed = AnswerOwed(MSGID::C2S_MAIL_RECEIVE_AWARD);
   for (CMailMsg* mail : mails) {
     ids.push_back(mail->GetMailId());
-    mail->SetRewardItem();
+    if (!owed) mail->SetRewardItem();
   }
   Send(MSGID::C2S_MAIL_RECEIVE_AWARD, IdList<CProtoC2SMailReceiveAward>(ids));
 }
@@ -367,17 +372,20 @@ bool CMailMsgMgr::CheckMail(int send_type, const std::string& text) const {
 
 bool CMailMsgMgr::SendSendMail(int send_type, const std::string& target, const std::string& text,
                                bool from_conversation) {
-  is_in_person = from_conversation;
+  // While the last mail's answer is owed this one is held back, and what that answer is read
+  // against stays the last mail's.
+  const bool owed = AnswerOwed(MSGID::C2S_SEND_MAIL);
+  if (!owed) is_in_person = from_conversation;
   if (target == OwnRoleId()) {
     Tip(g_fnStringFormat("contact_is_self"));
     return false;
   }
-  type = send_type;
+  if (!owed) type = send_type;
   CProtoC2SSendMail request;
   request.SendMailType = send_type;
   request.TargetRoleId = target == "-1" ? std::string(kMailAllRecipientsRoleId) : target;
   request.ContentText = text;
-  return g_game_client && g_game_client->SendNetMessage(MSGID::C2S_SEND_MAIL, request);
+  return Send(MSGID::C2S_SEND_MAIL, request);
 }
 
 void CMailMsgMgr::SendGetMailInfo(const std::string& mail_id) {

@@ -187,10 +187,14 @@ void CPlayerAttribute::ReceiveVipReward(int64_t level) {
   std::erase_if(rewards->rewards, [&](const CAbstractItem& r) {
     return r.Type == static_cast<int>(K::HERO) && !(heroes && heroes->GetHeroInfoHaveGotById(r.TableId.value_or(0)));
   });
-  vip_reward_getting = std::move(rewards->rewards);
   CProtoC2SReceiveVipReward request;
   request.VipLv = static_cast<int8_t>(level);
-  if (g_game_client) g_game_client->SendNetMessage(MSGID::C2S_RECEIVE_VIP_REWARD, request);
+  if (!g_game_client) return;
+  // A claim held back while an earlier claim's answer is owed leaves that claim's rewards for it.
+  if (!g_game_client->SendNetMessage(MSGID::C2S_RECEIVE_VIP_REWARD, request) &&
+      g_game_client->IsAnswerOwed(MSGID::C2S_RECEIVE_VIP_REWARD))
+    return;
+  vip_reward_getting = std::move(rewards->rewards);
 }
 
 void CPlayerAttribute::HandleReceiveVipRewards(const CProtoS2CReceiveVipRewardResp* record, int) {

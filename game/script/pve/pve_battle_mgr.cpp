@@ -1,5 +1,7 @@
 #include "game/script/pve/pve_battle_mgr.h"
 
+#include <utility>
+
 #include <cstdio>
 #include <ctime>
 
@@ -141,7 +143,7 @@ BattleContextPtr CPveBattleMgr::MakeContext(int32_t mission_id) {
   if (!mission || !mission->HasBattle()) return nullptr;
   auto context = std::make_shared<CBattleContext>();
   context->battle_data = mission->GetBattlePreviewData();
-  context->func_manual_start = [this] { SendStart(); };
+  context->func_manual_start = [this] { return SendStart(); };
   context->func_load_callback = [mission_id] {
     Raise(EVTID::PVE_MISSION_START, mission_id);
     if (CBattleFieldInstance* field = g_fnGetBattleFieldInstance())
@@ -162,10 +164,10 @@ void CPveBattleMgr::StartBattle(int32_t mission_id) {
   game_client::Client().EnterGameState(EGameState::Battle, context, true);
 }
 
-void CPveBattleMgr::SendStart() {
+bool CPveBattleMgr::SendStart() {
   const auto slot_1 = table_selected_hero_id_.find(1);
   g_fnDebugAssert(slot_1 != table_selected_hero_id_.end(), "CPveBattleMgr: the start needs a slot-1 hero");
-  if (slot_1 == table_selected_hero_id_.end()) return;
+  if (slot_1 == table_selected_hero_id_.end()) return false;
   CProtoC2SPveBattleStart request;
   request.MissionId = current_mission_id_.value_or(0);
   for (int slot : {1, 2}) {
@@ -174,8 +176,9 @@ void CPveBattleMgr::SendStart() {
     CProtoMessageN32& entry = request.AddMessageN32();
     entry.Value = static_cast<int32_t>(it->second);
   }
-  // Without an answer the battle still waits for its start, as after a refusal.
-  game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_START, request, [this] {
+  // Without an answer the battle still waits for its start, as after a refusal; an answer that
+  // comes after the wait ran out still starts it.
+  return game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_START, request, [this] {
     g_fnTipNoAnswer();
     OnStartCut(nullptr, MSGID::S2C_PVE_BATTLE_START_RESP);
   });
@@ -226,7 +229,9 @@ void CPveBattleMgr::SendEnd() {
   const bool won = field && field->GetBattleResult().value_or(false);
   CProtoC2SPveBattleEnd request;
   request.BattleResult = won ? 0 : 1;
+  end_ran_out_ = false;
   game_client::Client().SendNetMessage(MSGID::C2S_PVE_BATTLE_END, request, [this] {
+    end_ran_out_ = true;
     g_fnTipNoAnswer();
     OnEndCut(nullptr, MSGID::S2C_PVE_BATTLE_END_RESP);
   });
@@ -256,6 +261,11 @@ void CPveBattleMgr::OnEnd(const CProtoS2CPveBattleEndResp* reply, int) {
   record.AsTable()->Set("bonus_items", std::move(bonus));
   if (result == 0)
     if (CPveMgr* pve = game_client::Find(&CGameClient::mgr_pve)) pve->MissionPassed(mission);
+  // An answer that comes after its wait ran out and the player took the way back shows no result.
+  if (std::exchange(end_ran_out_, false) && g_fnCurrentGameState() != EGameState::Battle) {
+    Eng().console().Line("CPveBattleMgr: the end of mission " + std::to_string(mission) + " came after the battle was left");
+    return;
+  }
   Raise(EVTID::BATTLE_END, engine::EventArgs{static_cast<int>(EBattleType::Pve), 0, {serialize_table(record)}});
   // The battle's end gives the battle display its input back (a tutorial step may have held it).
   g_fnGetBattleDisplay().SetInputCaptured(false);

@@ -57,7 +57,7 @@ class CPveBattleMgr {
   BattleContextPtr MakeContext(int32_t mission_id);
 
  private:
-  void SendStart();
+  bool SendStart();
   void SendEnd();
   void OnStart(const CProtoS2CPveBattleStartResp* reply, int);
   void OnStartCut(const CProtoS2CPveBattleStartResp* reply, int);
@@ -67,6 +67,7 @@ class CPveBattleMgr {
   std::map<int, int64_t> table_selected_hero_id_;
   std::optional<int32_t> current_mission_id_;
   CBattleInput input_handler_;
+  bool end_ran_out_ = false;  // the end's wait ran out before its answer
 };
 
 namespace pve_battle_mgr {

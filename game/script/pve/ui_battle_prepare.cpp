@@ -38,7 +38,8 @@ CBattlePrepareFirePrefab::CBattlePrepareFirePrefab(engine::Scene* scene) : CPref
       Tip(g_fnStringFormat("need_to_select_main_army"));
       return;
     }
-    if (CGameStateBattle* state = g_fnGetBattleState()) state->ManualStartBattleRequest();
+    // A start not sent (the last one's answer is still owed) leaves the screen for another try.
+    if (CGameStateBattle* state = g_fnGetBattleState(); state && !state->ManualStartBattleRequest()) return;
     Raise(EVTID::BATTLE_MAIN_CLOSE);
     Raise(EVTID::GUIDE_INDICATOR_CLOSE);
   }, EBtnSoundType::Normal);

@@ -1,5 +1,7 @@
 #include "game/script/pvp/pvp_mgr.h"
 
+#include <utility>
+
 #include "game/launch_res/common/engine_access.h"
 #include "game/launch_res/debug/launch_debug.h"
 #include "game/launch_res/string_format.h"
@@ -29,6 +31,7 @@ void CPvpMgr::StartOne(const std::string& battle_id, std::optional<VideoPlayerIn
 }
 
 void CPvpMgr::StartOneOf(std::vector<std::string> battle_ids, int position, std::optional<VideoPlayerInfoMap> info) {
+  ++list_serial_;
   array_battle_id_.clear();
   current_battle_index_ = 0;
   table_battle_context_.clear();
@@ -65,13 +68,26 @@ void CPvpMgr::StartCurrent() {
   if (!requested_move_) requested_from_ = current_battle_index_;
   CProtoC2SGetPvpBattleData request;
   request.BattleId = array_battle_id_[current_battle_index_ - 1];
-  // A reply that never comes ends like one that holds no battle, with the server's silence said.
-  game_client::Client().SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request,
-                                       [this] { NoBattle(g_fnStringFormat("net_wait_timed_out")); });
+  const Asked asked{list_serial_, current_battle_index_, requested_from_, requested_move_};
+  // A reply that has not come when the wait runs out leads back like one that holds no battle,
+  // with the server's silence said; it is still taken when it comes.
+  const bool sent = game_client::Client().SendNetMessage(MSGID::C2S_GET_PVP_BATTLE_DATA, request, [this] {
+    if (asked_) asked_->ran_out = true;
+    NoBattle(g_fnStringFormat("net_wait_timed_out"));
+  });
+  if (sent) {
+    asked_ = asked;
+  } else if (game_client::Client().IsAnswerOwed(MSGID::C2S_GET_PVP_BATTLE_DATA)) {
+    GoBack();  // the data asked before is owed, as the dispatcher has said: the battle shown stays
+  }
 }
 
 void CPvpMgr::NoBattle(const std::string& tip) {
   g_fnToolTipTitle(2, tip);
+  GoBack();
+}
+
+void CPvpMgr::GoBack() {
   // A move that found no battle goes back to the battle shown, whose curtain opens again.
   if (requested_move_) {
     current_battle_index_ = requested_from_;
@@ -80,15 +96,32 @@ void CPvpMgr::NoBattle(const std::string& tip) {
   }
 }
 
-void CPvpMgr::OnBattleDataCut(const CProtoS2CGetPvpBattleDataResp*, int) { NoBattle(g_fnStringFormat("battle_is_null")); }
+void CPvpMgr::OnBattleDataCut(const CProtoS2CGetPvpBattleDataResp*, int) {
+  asked_.reset();
+  NoBattle(g_fnStringFormat("battle_is_null"));
+}
 
 void CPvpMgr::OnBattleData(const CProtoS2CGetPvpBattleDataResp* reply, int) {
+  const std::optional<Asked> asked = std::exchange(asked_, std::nullopt);
   const bool usable = reply && reply->Result.value_or(1) == 0 && !reply->BattleStartData.empty() &&
                       !reply->BattleStartData[0].BattleStartArmy.empty();
   if (!usable) return NoBattle(g_fnStringFormat("battle_is_null"));
-  requested_move_ = false;
+  if (asked && asked->list != list_serial_) {
+    Eng().console().Line("CPvpMgr: the battle data of a replay no longer watched is dropped");
+    return;
+  }
+  const int position = asked ? asked->position : current_battle_index_;
   BattleContextPtr context = MakeContext(*reply);
-  table_battle_context_[current_battle_index_] = context;
+  table_battle_context_[position] = context;
+  if (asked && asked->ran_out) {
+    // Late, it plays only where its wait led back to: the curtain of the battle it was asked from.
+    if (!asked->move || current_battle_index_ != asked->from || g_fnCurrentGameState() != EGameState::Battle) {
+      Eng().console().Line("CPvpMgr: battle " + std::to_string(position) + " came after its wait and is kept");
+      return;
+    }
+    current_battle_index_ = position;
+  }
+  requested_move_ = false;
   Run(context);
 }
 

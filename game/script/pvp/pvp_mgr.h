@@ -44,11 +44,21 @@ class CPvpMgr {
   int current_battle_index() const { return current_battle_index_; }
 
  private:
+  // What a request for battle data asked: the answer, in time or late, is filed under it.
+  struct Asked {
+    uint64_t list = 0;     // the list of battle ids it belongs to
+    int position = 0;      // the battle asked for
+    int from = 0;          // the battle shown when it was asked
+    bool move = false;     // asked by next or previous
+    bool ran_out = false;  // its wait ran out, and a move went back to the battle shown
+  };
+
   void StartCurrent();
   void OnBattleData(const CProtoS2CGetPvpBattleDataResp* reply, int error);
   void OnBattleDataCut(const CProtoS2CGetPvpBattleDataResp* reply, int error);
   // No battle came for the position asked for: the tip, and a move goes back to the battle shown.
   void NoBattle(const std::string& tip);
+  void GoBack();
   BattleContextPtr MakeContext(const CProtoS2CGetPvpBattleDataResp& reply) const;
   static void Run(const BattleContextPtr& context);
 
@@ -59,6 +69,8 @@ class CPvpMgr {
   // The position a request went out for: a failed reply puts the position back on it.
   int requested_from_ = 0;
   bool requested_move_ = false;
+  uint64_t list_serial_ = 0;
+  std::optional<Asked> asked_;  // the request whose answer is owed
 };
 
 namespace pvp_mgr {

@@ -309,6 +309,57 @@ TEST_F(NetTest, WaitTimeOutEndsTheWaitAndALateReplyIsDropped) {
   EXPECT_EQ(net().PendingWaits().size(), 1u);
 }
 
+// A wait that keeps late lifts its mask at its time-out and stays, overdue, for the reply the
+// server still owes: it is delivered once to the wait, before the message callback of its id,
+// and after it the id's arrivals go on as before. A cancel and the end of the connection still
+// end it with nothing delivered.
+TEST_F(NetTest, AWaitThatKeepsLateTakesItsReplyAfterItsTimeOutUntilACancelOrTheConnectionEnds) {
+  ConnectClient();
+  net().SetWaitTimeout(10);
+  std::vector<Got> got, persistent;
+  int timed_out = 0;
+  net().SetMsgCallback(3, Keep(persistent));
+  const auto late = net().Wait(-1, 3, Keep(got), [&] { ++timed_out; }, true, true);
+  const auto dropped = net().Wait(-1, 4, Keep(got), [&] { ++timed_out; });
+  eng_.Advance(10);
+  EXPECT_EQ(timed_out, 2);
+  EXPECT_FALSE(net().IsInputBlocked()) << "the overdue wait masks nothing";
+  EXPECT_TRUE(net().IsWaitOverdue(late));
+  EXPECT_FALSE(net().IsWaitPending(dropped));
+  ASSERT_EQ(net().PendingWaits().size(), 1u);
+  EXPECT_TRUE(net().PendingWaits()[0].overdue);
+  eng_.Advance(100);
+  EXPECT_EQ(timed_out, 2) << "an overdue wait runs out only once";
+  EXPECT_TRUE(eng_.console().Has("net: wait for message 3 timed out after 10 s"));
+
+  peer_.Write(engine::EncodeFrame(3, "late") + engine::EncodeFrame(3, "next") + engine::EncodeFrame(4, "lost"));
+  ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("net: message 4 has no receiver"); }));
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].payload, "late");
+  ASSERT_EQ(persistent.size(), 1u);
+  EXPECT_EQ(persistent[0].payload, "next");
+  EXPECT_TRUE(eng_.console().Has("net: message 3 answers its wait 100 s after it timed out"));
+  EXPECT_FALSE(net().IsWaitPending(late));
+
+  // Cancelled, by its id or its ticket, an overdue wait delivers nothing.
+  net().CancelMsg(3);
+  const auto by_ticket = net().Wait(-1, 3, Keep(got), {}, true, true);
+  net().Wait(-1, 5, Keep(got), {}, true, true);
+  eng_.Advance(10);
+  EXPECT_TRUE(net().EndWait(by_ticket));
+  net().CancelWait(5);
+  peer_.Write(engine::EncodeFrame(3, "a") + engine::EncodeFrame(5, "b"));
+  ASSERT_TRUE(Pump([&] { return eng_.console().HasPart("net: message 5 has no receiver"); }));
+  EXPECT_EQ(got.size(), 1u);
+
+  // A new connection ends it too.
+  net().Wait(-1, 3, Keep(got), {}, true, true);
+  eng_.Advance(10);
+  net().Connect("127.0.0.1", peer_.port());
+  EXPECT_TRUE(net().PendingWaits().empty());
+  EXPECT_TRUE(eng_.console().Has("net: 1 pending wait(s) ended by a new connection"));
+}
+
 // A server that sends nothing at all while waits run is not taken for gone: the heartbeat
 // awaits no answer, so silence says nothing of the connection. Every wait, masked or not, ends
 // by its time-out handler and the connection stays; only the transport ends it.

@@ -263,7 +263,7 @@ TEST_F(InteractiveMenuTest, EntriesThatSendAtOnceSendBeforeTheQueuedClose) {
   game::COtherPlayerRoleInfo loner = Mate("300");
   loner.alliance_id = "0";
   const Case cases[] = {
-      {Mate(), "FriendApply", {"Send 1122"}},
+      {Mate(), "FriendApply", {"Wait -1 1291", "Send 1122", "EndWait 1291"}},
       {Mate(), "RemoveTheTeam", {"Wait -1 1158", "Send 1018", "EndWait 1158"}},
       {other_team, "IntoTheTeam", {"Wait -1 1154", "Send 1013", "EndWait 1154"}},
       {loner, "AllianceInvite", {"Wait -1 1155", "Send 1014", "EndWait 1155"}},

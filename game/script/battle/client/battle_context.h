@@ -22,7 +22,7 @@ using BattleInputCallback = std::function<bool(int, int, int, double, double)>;
 
 struct CBattleContext : CStateContext {
   std::shared_ptr<SBattleInitData> battle_data = std::make_shared<SBattleInitData>();
-  std::function<void()> func_manual_start;
+  std::function<bool()> func_manual_start;  // asks the server for the start; whether it went out
   std::function<void()> func_load_callback;
   std::function<void()> result_callback;
   std::function<void(CActorObject&)> actor_creating_callback;

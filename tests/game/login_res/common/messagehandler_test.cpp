@@ -358,10 +358,94 @@ TEST_F(MessageDispatchTest, ARefusedAwaitedReplyAndAWaitThatRunsOutAreTold) {
   peer_.SendFrame(static_cast<uint32_t>(push), N32Bytes(1));
   EXPECT_TRUE(peer_.PumpUntil(eng_, [&] { return eng_.console().Count() > before; }));
   eng_.Advance(0.1);
-  EXPECT_TRUE(eng_.net().PendingWaits().empty());
+  // The binding's waits stay for their late replies; the sender's own ends.
+  ASSERT_EQ(eng_.net().PendingWaits().size(), 3u);
+  for (const auto& w : eng_.net().PendingWaits()) EXPECT_TRUE(w.overdue);
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
   EXPECT_THAT(told, ElementsAre("timed out " + std::to_string(reply)));
   EXPECT_TRUE(own);
   EXPECT_TRUE(eng_.net().IsConnected());
+}
+
+// The reply to a request sent with its binding's wait comes after the wait ran out: it reaches
+// its handler once, as if it had come in time. Until it does, the request is not sent again, with
+// a line and the dispatcher's word for it; a reply that came, a cancel or a new connection lets it
+// go again. A wait the sender gives in place of the binding's ends at its time-out.
+TEST_F(MessageDispatchTest, AReplyAfterItsTimeOutReachesItsHandlerOnceAndTheRequestWaitsForIt) {
+  CMessageHandler h;
+  std::vector<Seen> seen;
+  std::vector<std::string> told;
+  const int reply = MSGID::S2C_CHECK_PLAYER_NAME_RESP;
+  const int request = MSGID::C2S_CHECK_PLAYER_NAME;
+  h.Reg<CProtoS2CCheckPlayerNameResp>(reply, "TestHandler", Keep<CProtoS2CCheckPlayerNameResp>(seen),
+                                      game::Refuse::Incomplete, false);
+  h.SetWaitTimedOut([&](int id) { told.push_back("timed out " + std::to_string(id)); });
+  h.SetAnswerAwaited([&](int id) { told.push_back("awaited " + std::to_string(id)); });
+  eng_.net().SetWaitTimeout(1);
+  const game::CProtoC2SCheckPlayerName check;
+  const auto sends = [&] {
+    const auto calls = eng_.net().Calls();
+    return std::count(calls.begin(), calls.end(), "Send " + std::to_string(request));
+  };
+  const std::string unsent = "Unsent-------------\t" + std::to_string(request) +
+                             "\tC2S_CHECK_PLAYER_NAME\tthe answer S2C_CHECK_PLAYER_NAME_RESP to the last one is "
+                             "still awaited";
+
+  ASSERT_TRUE(h.Send(request, check));
+  eng_.Advance(1);
+  EXPECT_THAT(told, ElementsAre("timed out " + std::to_string(reply)));
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+  EXPECT_TRUE(h.IsAnswerOverdue(reply));
+  for (int press = 0; press < 2; ++press) EXPECT_FALSE(h.Send(request, check)) << "the answer is owed";
+  EXPECT_FALSE(h.Send(request, check, game::SendWait{reply, 0})) << "whatever the wait";
+  EXPECT_FALSE(h.SendUnmasked(request, check)) << "a request that holds no screen tells no one";
+  EXPECT_EQ(sends(), 1);
+  EXPECT_EQ(std::count(told.begin(), told.end(), "awaited " + std::to_string(reply)), 3);
+  EXPECT_TRUE(eng_.console().Has(unsent));
+  EXPECT_FALSE(eng_.net().IsInputBlocked());
+
+  Push(reply, N32Bytes(4), [&] { return seen.size() == 1; });
+  EXPECT_THAT(seen, ElementsAre(Seen{4, reply}));
+  EXPECT_FALSE(h.IsAnswerOverdue(reply));
+  PushAndSettle(reply, N32Bytes(5));
+  EXPECT_EQ(seen.size(), 1u) << "delivered once";
+  EXPECT_TRUE(h.Send(request, check)) << "answered: it goes again";
+  Push(reply, N32Bytes(6), [&] { return seen.size() == 2; });
+
+  // Ended by the sender (a closed screen's cancel, the entry removed) or by a new connection, an
+  // overdue wait delivers nothing and lets the request go.
+  const std::function<void()> ends[] = {
+      [&] { game::g_fnNetCancelWaitMsg(reply); },
+      [&] {
+        h.Unreg(reply);
+        h.Reg<CProtoS2CCheckPlayerNameResp>(reply, "TestHandler", Keep<CProtoS2CCheckPlayerNameResp>(seen),
+                                            game::Refuse::Incomplete, false);
+      },
+  };
+  for (const auto& end : ends) {
+    ASSERT_TRUE(h.Send(request, check));
+    eng_.Advance(1);
+    end();
+    EXPECT_FALSE(h.IsAnswerOverdue(reply));
+    PushAndSettle(reply, N32Bytes(7));
+    EXPECT_EQ(seen.size(), 2u);
+  }
+  ASSERT_TRUE(h.Send(request, check));
+  eng_.Advance(1);
+  eng_.net().Connect("127.0.0.1", peer_.port());
+  EXPECT_FALSE(h.IsAnswerOverdue(reply));
+  ASSERT_TRUE(peer_.PumpUntil(eng_, [&] { return eng_.net().IsConnected(); }));
+  EXPECT_TRUE(h.Send(request, check)) << "over the new connection";
+
+  // The sender's own wait keeps no late reply unless it says so.
+  eng_.net().CancelWait(-1);
+  ASSERT_TRUE(h.Send(request, check, game::SendWait{reply, 0}));
+  eng_.Advance(1);
+  EXPECT_FALSE(h.IsAnswerOverdue(reply));
+  EXPECT_TRUE(eng_.net().PendingWaits().empty());
+  ASSERT_TRUE(h.Send(request, check, game::SendWait{reply, 0, {}, true, true}));
+  eng_.Advance(1);
+  EXPECT_TRUE(h.IsAnswerOverdue(reply));
 }
 
 TEST_F(MessageDispatchTest, AHandlerMayDeleteItsOwnDispatcher) {

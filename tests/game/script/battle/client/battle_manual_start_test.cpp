@@ -60,7 +60,10 @@ class ManualStart : public WaitingAssets, public test_support::GameRoad {
     auto ctx = std::make_shared<CBattleContext>();
     ctx->battle_data = g_fnFillPvpBattleData(none, std::string("44"), "7001");
     ctx->battle_data->logic_file = "waiting.xml";
-    ctx->func_manual_start = [this] { log_.push_back("request"); };
+    ctx->func_manual_start = [this] {
+      log_.push_back("request");
+      return true;
+    };
     ctx->func_load_callback = [this] { log_.push_back("load"); };
     ctx->enter_state_end_callback = [this](EGameState) { log_.push_back("entered"); };
     eng_.Call("enter", [&] { g_game_client->EnterGameState(EGameState::Battle, ctx, true); });
