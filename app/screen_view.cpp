@@ -555,11 +555,21 @@ void DescribeObjects(engine::Engine& eng, std::vector<std::string>& out, const s
 
 namespace {
 
+// Where a touch lands on each button that takes one: a point of it, or none where others
+// cover it whole.
+using TouchPoints = std::map<const engine::Control*, std::optional<std::pair<int, int>>>;
+
+TouchPoints PointsOf(const std::vector<TouchTarget>& targets) {
+  TouchPoints out;
+  for (std::size_t i = 0; i < targets.size(); ++i) out.emplace(targets[i].control, TouchPoint(targets, i));
+  return out;
+}
+
 // The controls of one screen's layouts, row by row.
 class ScreenWalk {
  public:
-  ScreenWalk(engine::Engine& eng, std::vector<ShownEntry>& out, std::string screen)
-      : eng_(eng), out_(out), screen_(std::move(screen)) {}
+  ScreenWalk(engine::Engine& eng, std::vector<ShownEntry>& out, std::string screen, const TouchPoints& points)
+      : eng_(eng), out_(out), screen_(std::move(screen)), points_(points) {}
 
   // The listed path of each control walked.
   std::map<const engine::Control*, std::string> paths;
@@ -599,6 +609,12 @@ class ScreenWalk {
       if (out) states.push_back("clipped");
       std::string line(4 + 2 * rows, ' ');
       line += path + " " + std::string(engine::ControlKindName(c.kind)) + shows;
+      if (const auto point = points_.find(&c); point != points_.end()) {
+        if (point->second)
+          line += " at " + Point(point->second->first, point->second->second);
+        else
+          states.push_back("covered");
+      }
       for (std::size_t i = 0; i < states.size(); ++i) line += (i ? ", " : " (") + std::string(states[i]);
       if (!states.empty()) line += ")";
       ShownEntry entry{screen_, piece_, path, rows_, {std::move(line)}};
@@ -627,6 +643,7 @@ class ScreenWalk {
   std::string screen_;
   std::string piece_;
   std::vector<std::string> rows_;  // the rows that hold what is walked now
+  const TouchPoints& points_;
 };
 
 void Add(std::vector<ShownEntry>& out, const std::vector<std::string>& lines) {
@@ -652,13 +669,15 @@ std::string ImageName(std::string_view path) {
 std::vector<ShownEntry> DescribeShown(engine::Engine& eng, bool brief) {
   std::vector<ShownEntry> out;
   engine::Gui& gui = eng.gui();
-  const std::vector<TouchOverlap> overlaps = TouchOverlaps(gui);
+  const std::vector<TouchTarget> targets = TouchTargets(gui);
+  const std::vector<TouchOverlap> overlaps = TouchOverlaps(targets);
+  const TouchPoints points = PointsOf(targets);
   for (const std::string& name : gui.SceneNames()) {
     if (name == engine::NativeDialogs::kScene) continue;
     const engine::Scene* scene = gui.FindScene(name);
     if (!scene || !scene->IsShown()) continue;
     out.push_back({name, "", "screen " + name, {}, {"screen " + name}});
-    ScreenWalk walk(eng, out, name);
+    ScreenWalk walk(eng, out, name, points);
     for (const auto& layout : scene->layouts())
       if (layout->visible()) walk.Piece(*layout, !(brief && DrawnAsBar(name)));
     for (const TouchOverlap& o : overlaps) {

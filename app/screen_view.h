@@ -1,7 +1,8 @@
 // The shown screens as text for the terminal: each scene with a shown layout ("screen"), its shown
 // layouts ("piece") and their controls, each with the path a tap names it by (field names where
-// the piece declares them), its kind, what a player sees of it and its state; list rows under
-// their list; the native dialog on top with its buttons.
+// the piece declares them), its kind, what a player sees of it, for a button that takes a touch
+// the point a touch reaches it at (TouchPoint), and its state; list rows under their list; the
+// native dialog on top with its buttons.
 #pragma once
 #include <string>
 #include <vector>

@@ -608,8 +608,10 @@ std::string CutToChars(std::string_view text, int n) {
 
 }  // namespace
 
-bool Gui::Takes(const Control& control) const {
-  return control.enabled && control.IsShown() && !control.owner().InputHandlingOff() && !engine_.net().IsInputBlocked();
+bool Gui::Takes(const Control& control) const { return TakesUnmasked(control) && !engine_.net().IsInputBlocked(); }
+
+bool Gui::TakesUnmasked(const Control& control) const {
+  return control.enabled && control.IsShown() && !control.owner().InputHandlingOff();
 }
 
 bool Gui::Press(Control& control, MouseAction action, double x, double y) {

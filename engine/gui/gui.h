@@ -300,6 +300,8 @@ class Gui {
   bool TypeText(Control& control, std::string text);
   bool TapLink(Control& control, LinkInput link);
   bool Takes(const Control& control) const;
+  // Whether it takes input once no waiting mask blocks it.
+  bool TakesUnmasked(const Control& control) const;
 
   // One line per control that shows something, for every visible layout of every scene:
   // "scene/layout/id: text", rows as "scene/layout/list[i]/id: ...".

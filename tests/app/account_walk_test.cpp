@@ -115,7 +115,7 @@ std::optional<std::string> FaultOf(const Shown& shown) {
 using test_support::Unquoted;
 
 std::vector<Shown> ShownIn(const std::string& line) {
-  static const std::regex control(R"re(^\s*(\S+) (\w+) "((?:[^"\\]|\\.)*)"(?: \([a-z, ]+\))?$)re");
+  static const std::regex control(R"re(^\s*(\S+) (\w+) "((?:[^"\\]|\\.)*)"(?: at -?\d+,-?\d+)?(?: \([a-z, ]+\))?$)re");
   static const std::regex dialog(R"re(^dialog "((?:[^"\\]|\\.)*)" "((?:[^"\\]|\\.)*)"$)re");
   std::smatch m;
   if (std::regex_match(line, m, dialog)) return {{"dialog", "title", Unquoted(m[1].str())}, {"dialog", "text", Unquoted(m[2].str())}};
@@ -610,6 +610,9 @@ TEST(AccountWalkCheck, NamesKeysAndPlaceholdersAndPassesTexts) {
       {R"(    CMailMainUI/CMailBasicMainPrefab/scl_mail_title[0]/btn_select button "Archer / mail_0" (selected))", true},
       {R"(    CMailMainUI/CMailBasicMainPrefab/scl_mail_title[0]/btn_select button "Archer / 10min ago" (disabled, grey))", false},
       {R"(    CMailMainUI/CMailSystemPrefab/btn_yes button "Report from {1}" (grey))", true},
+      {R"(    CMailMainUI/CMailSystemPrefab/btn_yes button "Report from {1}" at 1010,630 (grey))", true},
+      {R"(    CTipDialogUI/CTipDialogPrefab/3 button "common_ok" (covered))", true},
+      {R"(    CMailMainUI/CMailSystemPrefab/btn_yes button "Yes" at 1010,630)", false},
   };
   for (const Case& c : cases) {
     bool any = false;

@@ -34,6 +34,10 @@ TEST(ButtonWords, AListedButtonSaysWhatItDoes) {
   } cases[] = {
       {R"(    CMailMainUI/CMailSystemPrefab/btn_yes button "Yes")", true},
       {R"(    CMailMainUI/CMailSystemPrefab/btn_yes button "Yes" (grey))", true},
+      {R"(    CMailMainUI/CMailSystemPrefab/btn_yes button "Yes" at 1010,630 (grey))", true},
+      {R"(    X/CVanoCommonBgPrefab/btn_close button [image btn_close] [close] at 1240,40)", true},
+      {R"(    X/CMainDownFunPrefab/btn_assist button "" at 60,660)", false},
+      {R"(    X/CMainDownFunPrefab/btn_assist button [image zjm_13] (covered))", false},
       {R"(      X/CMailBattleReportCorpsBattlePrefab/scl_content[8]/btn_play button [play])", true},
       {R"(    X/CVanoCommonBgPrefab/btn_close button [image btn_close] [close])", true},
       {R"(    X/CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] [cells] (selected))", true},

@@ -691,17 +691,17 @@ const SampleListing kSampleListings[] = {
       "CShopMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Materials\""},
      {"btn_type button [image"}},
     {"mail", "mailbox.json", "tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon\nwait screen CMailMainUI\nwait 1\nscreens\n",
-     {"CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_1/btn_type button \"Personal\" (selected)",
+     {"CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_1/btn_type button \"Personal\" at 1175,150 (selected)",
       "CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type button \"System\""},
      {"btn_type button [image"}},
     {"alliance_and_its_powers", "alliance_officer.json",
      "raise ALLIANCE_MAIN_OPEN\nwait screen CMyAllianceMainUI\nwait 1\nscreens\nraise ALLIANCE_PRIVILEGE_UI_OPEN\n"
      "wait screen CAlliancePrivilegeUI\nwait 1\nscreens\n",
-     {"CMyAllianceMainUI/CVanoCommonBgPrefab/common_side_tab_item_1/btn_type button \"Info\" (selected)",
+     {"CMyAllianceMainUI/CVanoCommonBgPrefab/common_side_tab_item_1/btn_type button \"Info\" at 1175,150 (selected)",
       "CMyAllianceMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type button \"Diplomacy\"",
-      "CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] [cells] (selected)",
-      "CAlliancePrivilegeItemPrefab_1/btn_cells[2] button [image xuanzhong_002] [cells]"},
-     {"btn_type button [image", "[image xuanzhong_002] [cells] (selected)"}},
+      "CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] [cells] at 560,170 (selected)",
+      "CAlliancePrivilegeItemPrefab_1/btn_cells[2] button [image xuanzhong_002] [cells] at 800,170"},
+     {"btn_type button [image", "[image xuanzhong_002] [cells] at 800,170 (selected)"}},
     {"rankings_and_invitations", "friends.json",
      "tap CMainRightDownFunUI/CMainDownFunPrefab/btn_shrink\ntap CMainRightDownFunUI/CMainDownFunPrefab/main_friend/btn_icon\n"
      "wait screen CFriendMainUI\ntap CFriendMainUI/CFriendMainPrefab/btn_invite\nwait 1\nscreens\n"
@@ -710,12 +710,12 @@ const SampleListing kSampleListings[] = {
       "CRankingListMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Alliance\""},
      {"btn_type button [image"}},
     {"chat", "chat.json", "tap CMainChatUI/CMainChatPrefab/btn_chat_scl\nwait screen CChatMainUI\nwait 1\nscreens\n",
-     {"CChatMainUI/CChatMainPrefab/common_side_tab_item_1/btn_type button \"World\" (selected)"},
+     {"CChatMainUI/CChatMainPrefab/common_side_tab_item_1/btn_type button \"World\" at 65,100 (selected)"},
      {"btn_type button [image"}},
     {"rally_waiting_times", "alliance_war.json", "raise ASSEMBLE_OPEN\nwait screen CAssembleUI\nwait 1\nscreens\n",
-     {"CAssembleUI/CAssemblePrefab/btn_time_1 button \"5 minutes\" (selected)",
-      "CAssembleUI/CAssemblePrefab/btn_time_2 button \"10 minutes\""},
-     {"btn_time_2 button \"10 minutes\" (selected)"}},
+     {"CAssembleUI/CAssemblePrefab/btn_time_1 button \"5 minutes\" at 55,255 (selected)",
+      "CAssembleUI/CAssemblePrefab/btn_time_2 button \"10 minutes\" at 355,255"},
+     {"btn_time_2 button \"10 minutes\" at 355,255 (selected)"}},
     // Every button says what it does: a report's replay and share, the replay list's replays and
     // the way it closes (the window's back), the alliance's operations by their icons' words, a
     // campaign node by the name beneath it, the bottom bar's buttons.

@@ -339,7 +339,7 @@ TEST_F(AppFrontEnd, ScreensListPiecesControlsRowsAndTheDialog) {
                           "      CAUI/CAUIPanel/4[0]/2 button \"\"", "      CAUI/CAUIPanel/4[0]/3 scroll_list (1 row)",
                           "        CAUI/CAUIPanel/4[0]/3[0]/1 label \"inner\"",
                           "      CAUI/CAUIPanel/4[1]/5 image", "    CAUI/CAUIPanel/5 rich_label \"\"",
-                          "    CAUI/CAUIPanel/6 image \"/image/a.png\"", "    CAUI/CAUIPanel/7 button [image a]"));
+                          "    CAUI/CAUIPanel/6 image \"/image/a.png\"", "    CAUI/CAUIPanel/7 button [image a] at 10,10"));
   eng_->dialogs().OkCancel(0, "Leave?", "Tip", "OK", "Back", 0, 0, 0, engine::TextAlign::Center);
   EXPECT_THAT(app::DescribeScreens(*eng_, false),
               testing::IsSupersetOf({"dialog \"Tip\" \"Leave?\"", "  dialog/ok button \"OK\"",
@@ -488,21 +488,21 @@ TEST_F(AppListing, ControlsListByWhatAPlayerSeesUnderTheirFieldNamesWithTheirSta
   const std::vector<std::string> listed = app::DescribeScreens(*eng_, true);
   EXPECT_THAT(listed,
               ElementsAre("screen CListUI", "  piece CListingPrefab",
-                          "    CListUI/CListingPrefab/btn_buy button \"Buy\"",
+                          "    CListUI/CListingPrefab/btn_buy button \"Buy\" at 50,20",
                           // The label on a button is the button's text.
                           "    CListUI/CListingPrefab/btn_enter button \"Enter\" (disabled)",
                           // A picture without words: its name, and what the field says it does.
-                          "    CListUI/CListingPrefab/btn_close button [image btn_close] [close]",
+                          "    CListUI/CListingPrefab/btn_close button [image btn_close] [close] at 580,20",
                           // A backdrop takes no label, and says what it is.
-                          "    CListUI/CListingPrefab/btn_backdrop button [backdrop]",
+                          "    CListUI/CListingPrefab/btn_backdrop button [backdrop] at 300,200",
                           "    CListUI/CListingPrefab/lb_title label \"Shop\"",
                           "    CListUI/CListingPrefab/rlb_text rich_label \"Meet [image e01] at X:12 Y:7 tonight!\"",
                           "      link 1 \"X:12 Y:7\" \"goto 12 7\"",
                           "    CListUI/CListingPrefab/scl_rows scroll_list (3 rows)",
-                          "      CListUI/CListingPrefab/scl_rows[0]/btn_pick button \"Metal\" (selected)",
-                          "      CListUI/CListingPrefab/row_gas/btn_pick button \"Gas\"",
+                          "      CListUI/CListingPrefab/scl_rows[0]/btn_pick button \"Metal\" at 50,220 (selected)",
+                          "      CListUI/CListingPrefab/row_gas/btn_pick button \"Gas\" at 150,220",
                           "      CListUI/CListingPrefab/scl_rows[2]/btn_pick button \"Crystal\" (clipped)",
-                          "    CListUI/CListingPrefab/btn_grey button \"Sell\" (grey)",
+                          "    CListUI/CListingPrefab/btn_grey button \"Sell\" at 50,120 (grey)",
                           "    CListUI/CListingPrefab/10 image \"/image/a.png\""));
   // Every listed path leads to the control it lists.
   for (const app::ShownEntry& entry : app::DescribeShown(*eng_, true)) {
@@ -516,6 +516,24 @@ TEST_F(AppListing, ControlsListByWhatAPlayerSeesUnderTheirFieldNamesWithTheirSta
   EXPECT_TRUE(front->Run("tap CListUI/CListingPrefab/row_gas/btn_pick"));
   EXPECT_TRUE(front->Run("link CListUI/CListingPrefab/rlb_text 1"));
   EXPECT_FALSE(front->Run("link CListUI/CListingPrefab/rlb_text 2"));  // a coloured span is no link
+}
+
+// A waiting mask holds every touch for a while: the buttons keep their listed points, so that no
+// line prints for it, and a touch at one reaches nothing until the mask lifts.
+TEST_F(AppListing, AWaitingMaskLeavesTheListedPointsAndHoldsTheTouch) {
+  auto front = Make({.quiet = true});
+  front->AfterFrame();
+  TakeOut();
+  eng_->net().OpenMask(1);
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), IsEmpty());
+  EXPECT_FALSE(app::TouchTargetAt(eng_->gui(), 50, 20)) << "held by the mask";
+  eng_->net().CloseMask(1);
+  front->AfterFrame();
+  EXPECT_THAT(TakeOut(), IsEmpty());
+  const std::optional<app::TouchTarget> buy = app::TouchTargetAt(eng_->gui(), 50, 20);
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->control, list_ui_->panel->btn_buy);
 }
 
 TEST_F(AppListing, AfterTheFirstListingOnlyWhatChangedIsPrinted) {
@@ -535,15 +553,15 @@ TEST_F(AppListing, AfterTheFirstListingOnlyWhatChangedIsPrinted) {
       {"nothing", [] {}, {}},
       {"a countdown's tick", [&] { p.lb_title->text = "09:59"; }, {"    CListUI/CListingPrefab/lb_title label \"09:59\""}},
       {"the label on a button", [&] { rows_[1]->lb_name->text = "Oil"; },
-       {"      CListUI/CListingPrefab/row_gas/btn_pick button \"Oil\""}},
-      {"a state", [&] { p.btn_buy->grey = true; }, {"    CListUI/CListingPrefab/btn_buy button \"Buy\" (grey)"}},
+       {"      CListUI/CListingPrefab/row_gas/btn_pick button \"Oil\" at 150,220"}},
+      {"a state", [&] { p.btn_buy->grey = true; }, {"    CListUI/CListingPrefab/btn_buy button \"Buy\" at 50,20 (grey)"}},
       // The label it held shows as itself.
       {"a hidden control", [&] { p.btn_close->visible = false; },
        {"    CListUI/CListingPrefab/11 label \"\"", "    CListUI/CListingPrefab/btn_close gone"}},
       {"another screen", [&] { Open(); },
-       {"screen CAUI", "  piece CAUIPanel", "    CAUI/CAUIPanel/1 label \"title\"", "    CAUI/CAUIPanel/2 button \"\"",
+       {"screen CAUI", "  piece CAUIPanel", "    CAUI/CAUIPanel/1 label \"title\"", "    CAUI/CAUIPanel/2 button \"\" at 320,20",
         "    CAUI/CAUIPanel/3 edit \"\"", "    CAUI/CAUIPanel/4 scroll_list (0 rows)",
-        "    CAUI/CAUIPanel/5 rich_label \"\"", "    CAUI/CAUIPanel/6 image", "    CAUI/CAUIPanel/7 button \"\"",
+        "    CAUI/CAUIPanel/5 rich_label \"\"", "    CAUI/CAUIPanel/6 image", "    CAUI/CAUIPanel/7 button \"\" at 10,10",
         "    CAUI/CAUIPanel/8 image"}},
       {"the other screen closed", [&] { screen_->Close(); }, {"screen CAUI closed"}},
   };
@@ -690,31 +708,31 @@ TEST_F(AppPictures, ButtonsReadTheWordsAndTicksOfTheirPicturesOrThePictureUnderT
   EXPECT_THAT(app::DescribeScreens(*eng_, true),
               ElementsAre("screen CPicturesUI", "  piece CPicturePrefab",
                           // A tab's picture reads its word.
-                          "    CPicturesUI/CPicturePrefab/btn_tab button \"Battle\"",
+                          "    CPicturesUI/CPicturePrefab/btn_tab button \"Battle\" at 60,50",
                           "    CPicturesUI/CPicturePrefab/img_face image \"/image/icon/face_3.png\"",
                           // A button with nothing of its own shows the picture under it, and
                           // what its field says it does.
-                          "    CPicturesUI/CPicturePrefab/btn_face button [image face_3] [face]",
-                          "    CPicturesUI/CPicturePrefab/btn_tick button [image tick] [tick] (selected)",
+                          "    CPicturesUI/CPicturePrefab/btn_face button [image face_3] [face] at 225,25",
+                          "    CPicturesUI/CPicturePrefab/btn_tick button [image tick] [tick] at 315,15 (selected)",
                           // A check takes the label beside it, which shows on its own too.
-                          "    CPicturesUI/CPicturePrefab/btn_box button \"Remember me\"",
+                          "    CPicturesUI/CPicturePrefab/btn_box button \"Remember me\" at 355,15",
                           // The blocker that shows nothing and takes no touch is not listed.
                           "    CPicturesUI/CPicturePrefab/scl_rows scroll_list (2 rows)",
                           // An empty box is no pick, also in the picked row.
-                          "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_pick button \"Metal\" (selected)",
-                          "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_box button [image box] [box]",
-                          "      CPicturesUI/CPicturePrefab/scl_rows[1]/btn_pick button \"Gas\"",
-                          "      CPicturesUI/CPicturePrefab/scl_rows[1]/btn_box button \"Battle\"",
-                          "    CPicturesUI/CPicturePrefab/btn_plain button [plain]",
+                          "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_pick button \"Metal\" at 150,220 (selected)",
+                          "      CPicturesUI/CPicturePrefab/scl_rows[0]/btn_box button [image box] [box] at 265,220",
+                          "      CPicturesUI/CPicturePrefab/scl_rows[1]/btn_pick button \"Gas\" at 150,270",
+                          "      CPicturesUI/CPicturePrefab/scl_rows[1]/btn_box button \"Battle\" at 265,270",
+                          "    CPicturesUI/CPicturePrefab/btn_plain button [plain] at 420,20",
                           "    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 05:00\"",
                           // An icon takes the name beneath it, which shows on its own too.
-                          "    CPicturesUI/CPicturePrefab/10 button \"Mail\"",
+                          "    CPicturesUI/CPicturePrefab/10 button \"Mail\" at 490,30",
                           "    CPicturesUI/CPicturePrefab/11 label \"Mail\"",
                           // Nothing says what a button of no field and no name does.
-                          "    CPicturesUI/CPicturePrefab/12 button \"\"",
+                          "    CPicturesUI/CPicturePrefab/12 button \"\" at 560,20",
                           "    CPicturesUI/CPicturePrefab/13 label \"Remember me\"",
                           // A piece that is one button shows the label on it.
-                          "  piece CCountdownPrefab", "    CPicturesUI/CCountdownPrefab/btn_set button \"10:00\""));
+                          "  piece CCountdownPrefab", "    CPicturesUI/CCountdownPrefab/btn_set button \"10:00\" at 100,425"));
   // The word of a picture finds its row, as a shown text does.
   EXPECT_EQ(game::ui_touch::Lookup("CPicturesUI/CPicturePrefab/scl_rows[Battle]/btn_pick"),
             ui_->pictures->scl_rows->list()->Get(1)->Find(1));
@@ -752,6 +770,53 @@ TEST_F(AppPictures, OverlappingButtonsAreListedAndAListBoundsTheTouchesOfItsRows
   EXPECT_EQ(inside->control, second.Find(1));
 }
 
+// The point a button is listed at is one where a touch lands on it: its centre, else the middle of
+// the largest rectangle of it that no button a touch prefers there (a smaller one, an equal one
+// drawn later) covers, in whole points; none where they cover it whole.
+TEST(TouchPoint, IsTheCentreOrTheLargestPartNoPreferredButtonCovers) {
+  const auto at = [](double x, double y, double w, double h) { return app::TouchTarget{nullptr, nullptr, {x, y, w, h}}; };
+  const struct {
+    const char* what;
+    std::vector<app::TouchTarget> targets;  // the first is the one asked about
+    std::optional<std::pair<int, int>> point;
+  } cases[] = {
+      {"alone", {at(0, 0, 160, 180)}, std::pair(80, 90)},
+      {"a half centre rounds", {at(0, 0, 15, 15)}, std::pair(8, 8)},
+      {"under a larger one", {at(100, 100, 40, 40), at(0, 0, 400, 400)}, std::pair(120, 120)},
+      // Start over the hero slot's corner: the slot's lower part, wider than its right part.
+      {"a smaller one over its centre", {at(0, 0, 160, 180), at(0, 0, 120, 100)}, std::pair(80, 140)},
+      {"the larger of its free parts", {at(0, 0, 100, 100), at(40, 0, 30, 100)}, std::pair(20, 50)},
+      {"the nearer of equal free parts", {at(0, 0, 100, 100), at(0, 30, 100, 30), at(0, 60, 25, 40)}, std::pair(63, 80)},
+      {"the upper of equal parts as near", {at(0, 0, 100, 100), at(0, 0, 50, 50), at(50, 50, 50, 50)}, std::pair(75, 25)},
+      {"an equal one drawn later", {at(0, 0, 50, 50), at(0, 0, 50, 50)}, std::nullopt},
+      {"smaller ones that cover it whole", {at(0, 0, 100, 100), at(0, 0, 100, 50), at(0, 50, 100, 50)}, std::nullopt},
+      {"a free sliver thinner than a point", {at(0, 0, 100, 10), at(0, 0, 99.6, 10)}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::TouchPoint(c.targets, 0), c.point) << c.what;
+    if (c.point) EXPECT_EQ(app::TargetAt(c.targets, c.point->first, c.point->second), 0u) << c.what;
+  }
+  // Of equal ones the later drawn lands; the earlier is covered.
+  const std::vector<app::TouchTarget> equal = {at(0, 0, 50, 50), at(0, 0, 50, 50)};
+  EXPECT_EQ(app::TouchPoint(equal, 1), std::pair(25, 25));
+}
+
+// The listing says where a touch reaches each button, and that one an equal button drawn later
+// lies on takes none.
+TEST_F(AppPictures, AButtonOthersCoverWholeIsListedCovered) {
+  CPicturePrefab& p = *ui_->pictures;
+  const engine::Control& box = *p.btn_box;
+  p.btn_plain->x = box.x, p.btn_plain->y = box.y, p.btn_plain->width = box.width, p.btn_plain->height = box.height;
+  EXPECT_THAT(app::DescribeScreens(*eng_, true),
+              IsSupersetOf({"    CPicturesUI/CPicturePrefab/btn_box button \"Remember me\" (covered)",
+                            "    CPicturesUI/CPicturePrefab/btn_plain button [plain] at 355,15"}));
+  int touches = 0;
+  p.btn_plain->on_event = [&](engine::Control&, const engine::ControlInput&) { ++touches; };
+  auto front = Make({.quiet = true});
+  EXPECT_TRUE(front->Run("touch 355 15"));
+  EXPECT_EQ(touches, 1);
+}
+
 TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
   auto front = Make({.quiet = true});
   Open();
@@ -780,7 +845,7 @@ TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
       // What is more than a tick prints as it comes.
       {"a change beside a tick", 0.2,
        [&] { p.lb_left->text = "Ends in 04:56", p.btn_plain->text = "Sold", time.text = "Over"; },
-       {"    CPicturesUI/CPicturePrefab/btn_plain button \"Sold\"", "    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""}},
+       {"    CPicturesUI/CPicturePrefab/btn_plain button \"Sold\" at 420,20", "    CPicturesUI/CCountdownPrefab/btn_set button \"Over\" at 100,425"}},
       {"a countdown that comes to days changes more than a tick", 1, [&] { p.lb_left->text = "Ends in 1d 04:56"; },
        {"    CPicturesUI/CPicturePrefab/lb_left label \"Ends in 1d 04:56\""}},
   };
@@ -792,7 +857,7 @@ TEST_F(AppPictures, CountdownsThatTickPrintOneLineASecondOnEachScreen) {
   }
   // screens still lists every countdown as it stands.
   EXPECT_TRUE(front->Run("screens"));
-  EXPECT_THAT(TakeOut(), Contains("    CPicturesUI/CCountdownPrefab/btn_set button \"Over\""));
+  EXPECT_THAT(TakeOut(), Contains("    CPicturesUI/CCountdownPrefab/btn_set button \"Over\" at 100,425"));
 }
 
 // A piece is printed whole only once more of it changed than stayed, under its screen's heading:

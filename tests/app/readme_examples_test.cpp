@@ -210,7 +210,7 @@ const Check kChecks[] = {
      "tap CShopMainUI/CShopListPrefab/scl_item[Metal]/scl_cell[Metal]/btn_item\ntap CShopMainUI/CShopListPrefab/btn_buy\n"
      "wait screen CShopPurchaseUI\ntap CShopPurchaseUI/CShopPurchasePrefab/btn_add\n"
      "tap CShopPurchaseUI/CShopPurchasePrefab/btn_yes\nwait screen CTooltipUI",
-     {"CShopMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Materials\" (selected)",
+     {"CShopMainUI/CVanoCommonBgPrefab/common_side_tab_item_2/btn_type button \"Materials\" at 1220,250 (selected)",
       "CShopMainUI/CShopListPrefab/lb_storage label \"(owned 4)\"", "rich_label \"Bought Metal pack x2.\""}},
     {"purchase.json", "tap CMainBaseInfoUI/CMainBaseInfoPrefab/btn_diamond", {},
      "wait screen CPurchaseUI\ntap CPurchaseUI/CPurchasePrefab/btn_vip\nwait 1\ntap CPurchaseUI/CVipPrefab/btn_claim\n"
@@ -229,7 +229,7 @@ const Check kChecks[] = {
     // The powers are the chairman's to edit once the alliance window has brought them.
     {"alliance_officer.json", "raise ALLIANCE_PRIVILEGE_UI_OPEN", {"raise ALLIANCE_MAIN_OPEN", "wait screen CMyAllianceMainUI", "wait 1"},
      "wait screen CAlliancePrivilegeUI\nwait 1\nscreens",
-     {"CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] [cells] (selected)",
+     {"CAlliancePrivilegeItemPrefab_1/btn_cells[0] button [image xuanzhong_001] [cells] at 560,170 (selected)",
       "CAlliancePrivilegeUI/CAlliancePrivilegePrefab/btn_done button \"Done\""},
      "powers"},
     // Three gifts wait at entry (a run of its own, so it comes soon after it); the fourth comes

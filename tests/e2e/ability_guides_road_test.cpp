@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -287,6 +288,48 @@ class HighlightTouchRoad : public AbilityGuidesRoad {
     }
     return std::nullopt;
   }
+  // The buttons of a fresh listing with the point each is listed at, and those listed covered.
+  struct ListedButton {
+    std::string path;
+    int x, y;
+  };
+  std::vector<ListedButton> ListedButtons(std::vector<std::string>* covered) {
+    out_.clear();
+    std::vector<ListedButton> out;
+    if (!front_->Run("screens")) return out;
+    static const std::regex kPoint(R"re(^\s*(\S+) (?:button|ex_button) .*? at (-?\d+),(-?\d+)(?: \([a-z, ]+\))?$)re");
+    static const std::regex kCovered(R"re(^\s*(\S+) (?:button|ex_button) .*\((?:[a-z ]+, )*covered\)$)re");
+    for (const std::string& line : out_) {
+      std::smatch m;
+      if (std::regex_match(line, m, kPoint))
+        out.push_back({m[1], std::stoi(m[2]), std::stoi(m[3])});
+      else if (std::regex_match(line, m, kCovered))
+        covered->push_back(m[1]);
+    }
+    return out;
+  }
+  // Every listed button of a fresh listing is reached by a touch at its listed point, and none of
+  // the screens named is covered; gives the listed points by path.
+  std::map<std::string, std::pair<int, int>> EachListedPointReachesItsButton(const std::vector<std::string>& screens) {
+    std::vector<std::string> covered;
+    const std::vector<ListedButton> listed = ListedButtons(&covered);
+    std::map<std::string, std::pair<int, int>> out;
+    for (const ListedButton& b : listed) {
+      engine::Control* control = ui_touch::Lookup(b.path);
+      EXPECT_NE(control, nullptr) << b.path;
+      const std::optional<app::TouchTarget> taken = app::TouchTargetAt(eng_.gui(), b.x, b.y);
+      EXPECT_TRUE(taken && taken->control == control)
+          << b.path << " listed at " << b.x << "," << b.y << " is not what a touch there reaches";
+      out[b.path] = {b.x, b.y};
+    }
+    for (const std::string& screen : screens) {
+      const auto on = [&](const std::string& path) { return path.rfind(screen + "/", 0) == 0; };
+      EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const ListedButton& b) { return on(b.path); }))
+          << screen << " lists no button at a point";
+      for (const std::string& path : covered) EXPECT_FALSE(on(path)) << path << " is covered";
+    }
+    return out;
+  }
   // The path the highlight frames: the one the lesson names, or, given none, the indicator's.
   std::string MaskPath() {
     const auto* ui = dynamic_cast<const CGuideIndicatorUI*>(CUIManage::Singleton().GetUIController(CGuideIndicatorUI::kTypeName));
@@ -375,6 +418,39 @@ TEST_F(HighlightTouchRoad, EveryHighlightOfTheFirstBattlesTakesATouchAtItsListed
   TouchHighlighted("CBattleStartPveUI/CBattleStartPvePrefab/CBattleHeroSubItemPrefab/1");
   ASSERT_TRUE(WhenAt("551:7")) << At();
   EXPECT_EQ(RaisedCount(EVTID::PVE_SUB_ARMY_SELECTED), 1);
+  EXPECT_TRUE(server_->failures().empty());
+}
+
+// The first mission's prepare screen and battle overlay list each button at a point where a touch
+// reaches it; the hero slot is listed where the lesson's highlight centres, and a touch at the
+// slot's listed point picks it.
+TEST_F(HighlightTouchRoad, EachButtonOfThePrepareScreenAndTheOverlayIsListedWhereATouchReachesIt) {
+  EnterWithFrontEnd("first_campaign.json");
+  Prepare(1);
+  ASSERT_TRUE(WhenAt("30:0")) << At();
+  const std::string mask = "CBattlePrepareUI/CBattlePrepareHeroPrefab/CBattlePrepareHeroItemPrefab_1/1";
+  ASSERT_TRUE(Within(2, [&] { return MaskPath() == mask; })) << MaskPath();
+  const std::map<std::string, std::pair<int, int>> prepare = EachListedPointReachesItsButton({"CBattlePrepareUI"});
+  const auto slot = std::find_if(prepare.begin(), prepare.end(),
+                                 [&](const auto& b) { return ui_touch::Lookup(b.first) == ui_touch::Lookup(mask); });
+  ASSERT_NE(slot, prepare.end()) << "the hero slot is listed at no point";
+  const std::optional<Listed> highlight = ListedHighlight();
+  ASSERT_TRUE(highlight);
+  EXPECT_EQ(slot->second, std::pair(int(highlight->cx), int(highlight->cy))) << "the highlight centres on " << slot->first;
+  EXPECT_TRUE(prepare.count("CBattlePrepareUI/CBattlePrepareFirePrefab/btn_start")) << "Start is listed at a point";
+  const auto [x, y] = slot->second;
+  ASSERT_TRUE(front_->Run("touch " + std::to_string(x) + " " + std::to_string(y)));
+  ASSERT_TRUE(WhenAt("30:1")) << At();
+  ASSERT_TRUE(Within(3, [&] { return Showing("CBattlePrepareSelectUI"); }));
+  EachListedPointReachesItsButton({"CBattlePrepareSelectUI"});
+  ASSERT_TRUE(Tap("CBattlePrepareSelectUI/CBattlePrepareSelectPrefab/1[0]/1[0]/10"));
+  ASSERT_TRUE(WhenAt("30:3")) << At();
+  Fire();
+  ASSERT_TRUE(Within(3, [&] { return Showing("CBattleStartPveUI"); }));
+  const std::map<std::string, std::pair<int, int>> overlay = EachListedPointReachesItsButton({"CBattleStartPveUI"});
+  for (const char* path :
+       {"CBattleStartPveUI/CBattleStartPvePrefab/scl_items[0]/btn_item", "CBattleStartPveUI/CBattleStartPveExitPrefab/btn_exit"})
+    EXPECT_TRUE(overlay.count(path)) << path << " is listed at no point";
   EXPECT_TRUE(server_->failures().empty());
 }
 

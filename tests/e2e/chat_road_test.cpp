@@ -146,7 +146,9 @@ TEST_F(ChatEndToEnd, ALineTheServerRefusesOrConfirmsCutComesBackToTheChatBox) {
   ASSERT_TRUE(Pump([&] { return Rows() == 3 && Chat().GetNextTimeCd(1) > 0; }));
   const int64_t cooldown = Chat().GetNextTimeCd(1);
   // The second goes once the first one's cooldown has passed, the third two minutes later.
-  for (const auto& [line, wait] : {std::pair{"Second", cooldown - eng_.server_clock().Now() + 1}, std::pair{"Third", int64_t{120}}}) {
+  for (const auto& step : {std::pair{"Second", cooldown - eng_.server_clock().Now() + 1}, std::pair{"Third", int64_t{120}}}) {
+    const std::string line = step.first;
+    const int64_t wait = step.second;
     SCOPED_TRACE(line);
     const int sent = server_->CountOf(MSGID::C2S_PLAYER_CHAT);
     eng_.Advance(static_cast<double>(wait));

@@ -72,7 +72,7 @@ TEST_F(ListingChangesRoad, AMailTabPrintsItsSelectionItsListAndItsMailOnly) {
   EnterWithFrontEnd("mailbox.json");
   Printed("tap CMainRightDownFunUI/CMainDownFunPrefab/main_mail/btn_icon", "CMailMainUI");
   const std::vector<std::string> tab = Printed("tap CMailMainUI/CVanoCommonBgPrefab/common_side_tab_item_4/btn_type");
-  EXPECT_THAT(tab, Contains(HasSubstr("common_side_tab_item_4/btn_type button \"System\" (selected)")));
+  EXPECT_THAT(tab, Contains(AllOf(HasSubstr("common_side_tab_item_4/btn_type button \"System\" at "), HasSubstr("(selected)"))));
   EXPECT_THAT(tab, Contains(HasSubstr("CMailSystemPrefab/scl_content[1]/rlb_content rich_label \"Archer invites you")));
   EXPECT_THAT(tab, Lacks({"common_side_tab_item_3/btn_type", "common_side_tab_item_5/btn_type",
                           "CVanoCommonBgPrefab/btn_close button", "CVanoCommonBgPrefab/btn_close_bg"}));
@@ -82,7 +82,7 @@ TEST_F(ListingChangesRoad, AChatChannelPrintsItsLinesAndNotTheChatBoxBelow) {
   EnterWithFrontEnd("chat.json");
   Printed("tap CMainChatUI/CMainChatPrefab/btn_chat_scl", "CChatMainUI");
   const std::vector<std::string> channel = Printed("tap CChatMainUI/CChatMainPrefab/common_side_tab_item_2/btn_type");
-  EXPECT_THAT(channel, Contains(HasSubstr("common_side_tab_item_2/btn_type button \"Alliance\" (selected)")));
+  EXPECT_THAT(channel, Contains(AllOf(HasSubstr("common_side_tab_item_2/btn_type button \"Alliance\" at "), HasSubstr("(selected)"))));
   EXPECT_THAT(channel, Contains(HasSubstr("message_rlb rich_label \"Alliance meeting at noon\"")));
   EXPECT_THAT(channel, Lacks({"CChatMainDownPrefab/elb_input", "CChatMainDownPrefab/btn_send", "CVanoCommonBgPrefab/btn_close_bg",
                               "piece CChatMainDownPrefab"}));

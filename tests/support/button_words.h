@@ -12,7 +12,7 @@ namespace test_support {
 // none for a line that does, or that lists no button.
 inline std::optional<std::string> WordlessButton(const std::string& line) {
   static const std::regex button(R"re(^\s*(\S+) (?:button|ex_button)( .*)?$)re");
-  static const std::regex word(R"re(^ ("(?:[^"\\]|\\.)+"|(?:\[image [^\]]*\] )?\[(?!image )[^\]]+\])( \([a-z, ]+\))?$)re");
+  static const std::regex word(R"re(^ ("(?:[^"\\]|\\.)+"|(?:\[image [^\]]*\] )?\[(?!image )[^\]]+\])( at -?\d+,-?\d+)?( \([a-z, ]+\))?$)re");
   std::smatch m;
   if (!std::regex_match(line, m, button)) return std::nullopt;
   const std::string shows = m[2].str();
