@@ -2,7 +2,7 @@
 // after a spend or a gain moves its figure by that change, worked out as the client works out the
 // figure it shows (the shop's price, the pack's price, the fund's daily
 // diamonds, the product's diamonds, the mission's stamina, a resource pack's use value, a sale's
-// gold, a collected invitation income); a ranking lists its entries by the
+// gold, a collected invitation income, a claimed VIP level's gold); a ranking lists its entries by the
 // figure it ranks, each as the player's or alliance's summary gives it; and each resource
 // building and resource point names the resource it yields.
 #include <gmock/gmock.h>
@@ -162,6 +162,7 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
     return 0;
   };
   const auto item = [](int32_t id) { return game::CItemOne(id, 0, game::wov_item->GetDataSafe(id)); };
+  const auto vip_gold = [](int64_t level) { return game::wov_vip->GetDataSafe(level)->GetInt("Gold").value_or(0); };
   const auto stamina = [](int32_t mission, int64_t plays) {
     return -plays * game::wov_pve_mission->GetDataSafe(mission)->GetInt("Vitality").value_or(0);
   };
@@ -204,6 +205,13 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
       // A claimed task brings the reward its row names.
       {"new_role.json", MSGID::C2S_PICK_TASK_AWARD, {{"TaskID", 102}}, 0, kDiamonds,
        [](Account, const After&) { return game::wov_task_details->GetDataSafe(102)->GetInt("Gold").value_or(0); }},
+      // A claimed VIP reward brings the gold its level's row names, onto what the role holds.
+      {"campaign.json", MSGID::C2S_RECEIVE_VIP_REWARD, {{"VipLv", 2}}, 0, kGold,
+       [&](Account, const After&) { return vip_gold(2); }},
+      {"campaign.json", MSGID::C2S_RECEIVE_VIP_REWARD, {{"VipLv", 1}}, 0, kGold,
+       [&](Account, const After&) { return vip_gold(1); }, {{MSGID::C2S_PVE_SWEEP, {{"MissionId", 101}, {"Times", 4}}}}},
+      {"first_campaign.json", MSGID::C2S_RECEIVE_VIP_REWARD, {{"VipLv", 2}}, 0, kGold,
+       [&](Account, const After&) { return vip_gold(2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.account) + " " + c.match.dump() + " #" + std::to_string(c.nth));
