@@ -2,7 +2,7 @@
 // after a spend or a gain moves its figure by that change, worked out as the client works out the
 // figure it shows (the shop's price, the pack's price, the fund's daily
 // diamonds, the product's diamonds, the mission's stamina, a resource pack's use value, a sale's
-// gold, a collected invitation income, a claimed VIP level's gold); a ranking lists its entries by the
+// gold, a collected invitation income, a claimed VIP level's gold, a claimed reward); a ranking lists its entries by the
 // figure it ranks, each as the player's or alliance's summary gives it; and each resource
 // building and resource point names the resource it yields.
 #include <gmock/gmock.h>
@@ -23,8 +23,10 @@
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
+#include "game/script/alliance/alliance_activity_mgr.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/common/game_wov.h"
+#include "game/script/game_enum.h"
 #include "game/script/purchase_mgr.h"
 #include "support/game_road.h"
 #include "tools/devserver/account.h"
@@ -163,6 +165,34 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
   };
   const auto item = [](int32_t id) { return game::CItemOne(id, 0, game::wov_item->GetDataSafe(id)); };
   const auto vip_gold = [](int64_t level) { return game::wov_vip->GetDataSafe(level)->GetInt("Gold").value_or(0); };
+  // The amount of one kind a listed reward brings, as its notice names it: the first reply to
+  // `list`, laid, followed down `path` (a field, a list or one record, and the key its records
+  // are chosen by), `count` summed over the items at its end whose Type is `kind`.
+  struct Step {
+    const char* list;
+    const char* key = nullptr;
+    int64_t at = 0;
+  };
+  const auto listed = [](const devserver::Account& account, int list, const char* cls, std::vector<Step> path,
+                         int64_t kind, const char* count) {
+    for (const devserver::Rule& r : account.rules) {
+      if (r.on != list || r.send.empty()) continue;
+      std::vector<json> level = {After{r, account.values}.Laid(cls, r.send.front().record)};
+      for (const Step& step : path) {
+        std::vector<json> next;
+        for (const json& record : level)
+          if (const auto it = record.find(step.list); it != record.end())
+            for (const json& row : it->is_array() ? *it : json::array({*it}))
+              if (!step.key || Number(row, step.key) == step.at) next.push_back(row);
+        level = std::move(next);
+      }
+      int64_t sum = 0;
+      for (const json& reward : level)
+        if (Number(reward, "Type") == kind) sum += Number(reward, count);
+      return sum;
+    }
+    return int64_t{0};
+  };
   const auto stamina = [](int32_t mission, int64_t plays) {
     return -plays * game::wov_pve_mission->GetDataSafe(mission)->GetInt("Vitality").value_or(0);
   };
@@ -212,6 +242,19 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
        [&](Account, const After&) { return vip_gold(1); }, {{MSGID::C2S_PVE_SWEEP, {{"MissionId", 101}, {"Times", 4}}}}},
       {"first_campaign.json", MSGID::C2S_RECEIVE_VIP_REWARD, {{"VipLv", 2}}, 0, kGold,
        [&](Account, const After&) { return vip_gold(2); }},
+      // A picked festival stage brings the diamonds its reward lists; a received activity phase its gold.
+      {"activities.json", MSGID::C2S_PICK_FEST_REWARD, {{"StageId", 2}}, 0, kDiamonds,
+       [&](Account a, const After&) {
+         return listed(a, MSGID::C2S_QUERY_FEST_REWARD, "CProtoS2CQueryFestRewardResp",
+                       {{"FestReward", "StageId", 2}, {"RewardData"}},
+                       static_cast<int64_t>(game::EAllianceActRewardType::Diamond), "Count");
+       }},
+      {"activities.json", MSGID::C2S_ACTIVITY_RECEIVE_PHASE_BONUS, {{"ID", 1001}, {"Phase", 1}}, 0, kGold,
+       [&](Account a, const After&) {
+         return listed(a, MSGID::C2S_ACTIVITY_REFRESH, "CProtoS2CActivityRefreshResp",
+                       {{"S2CActivityInfo", "ID", 1001}, {"ActivityPhase", "Phase", 1}, {"AbstractItemArray"}, {"AbstractItem"}},
+                       static_cast<int64_t>(game::EbstractItemType::GOLD), "Num");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.account) + " " + c.match.dump() + " #" + std::to_string(c.nth));

@@ -935,6 +935,44 @@ TEST_F(SampleMemoryRoad, TheNewRolesClaimedTaskBringsItsDiamondsUnderItsNameAndI
   EXPECT_EQ(again.Attribute.TiliVal.value(), 60 - 2 * 6 - 2 * 6);
 }
 
+TEST_F(SampleMemoryRoad, TheActivitiesClaimsBringTheirDiamondsAndGoldAndAPickedStageStaysPicked) {
+  Start(Sample("activities.json"));
+  LogIn();
+  const auto entered = Enter().Attribute;
+  EXPECT_EQ(entered.DiamondBuy.value(), "100");
+  EXPECT_EQ(entered.Gold.value(), "9000000000");
+  const auto picked = [&] {
+    client_->Send(MSGID::C2S_QUERY_FEST_REWARD, CProtoC2SQueryFestReward{});
+    std::vector<int32_t> stages;
+    for (const auto& n : Next<CProtoS2CQueryFestRewardResp>(MSGID::S2C_QUERY_FEST_REWARD_RESP).HasPickedFestReward)
+      stages.push_back(n.Value.value_or(0));
+    return stages;
+  };
+  const auto pick = [&](int32_t stage) {
+    CProtoC2SPickFestReward request;
+    request.StageId = stage;
+    client_->Send(MSGID::C2S_PICK_FEST_REWARD, request);
+    return Next<CProtoS2CPickFestRewardResp>(MSGID::S2C_PICK_FEST_REWARD_RESP).Result.value_or(-1);
+  };
+  EXPECT_THAT(picked(), ElementsAre(1));
+  EXPECT_EQ(pick(2), 0);
+  EXPECT_EQ(Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN).DiamondBuy.value_or(""), "150");
+  EXPECT_THAT(picked(), ElementsAre(1, 2));
+  EXPECT_EQ(pick(2), 9) << "picked once";
+  // A received phase brings its gold.
+  CProtoC2SActivityReceivePhaseBonus bonus;
+  bonus.ID = 1001;
+  bonus.Phase = 1;
+  client_->Send(MSGID::C2S_ACTIVITY_RECEIVE_PHASE_BONUS, bonus);
+  EXPECT_EQ(Next<CProtoS2CActivityReceivePhaseBonusResp>(MSGID::S2C_ACTIVITY_RECEIVE_PHASE_BONUS_RESP).Result.value_or(-1), 0);
+  EXPECT_EQ(Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN).Gold.value_or(""), "9000001000");
+  AnotherClient();
+  const auto again = Enter().Attribute;
+  EXPECT_EQ(again.DiamondBuy.value(), "150");
+  EXPECT_EQ(again.Gold.value(), "9000001000");
+  EXPECT_THAT(picked(), ElementsAre(1, 2));
+}
+
 // A list that drops its records at zero leaves a used-up stack out of the next enter reply, while
 // the item push that reads the figure names the 0 that removes it.
 TEST_F(DevServerRoad, AListLeavesOutTheRecordsWhoseFigureIsSpent) {
