@@ -2,7 +2,9 @@
 // after a spend or a gain moves its figure by that change, worked out as the client works out the
 // figure it shows (the shop's price, the pack's price, the fund's daily
 // diamonds, the product's diamonds, the mission's stamina, a resource pack's use value, a sale's
-// gold, a collected invitation income, a claimed VIP level's gold, a claimed reward); a ranking lists its entries by the
+// gold, a collected invitation income, a claimed VIP level's gold, a festival's or a phase's
+// reward, a task's or an alliance gift's reward, the price of stamina or of a new name); a ranking
+// lists its entries by the
 // figure it ranks, each as the player's or alliance's summary gives it; and each resource
 // building and resource point names the resource it yields.
 #include <gmock/gmock.h>
@@ -22,8 +24,10 @@
 #include "game/login_res/common/language.h"
 #include "game/login_res/common/msgid.h"
 #include "game/login_res/common/msgprotoclass/msgprotoclass.h"
+#include "game/login_res/common/parameter_def.h"
 #include "game/script/activity_recharge/recharge_activity_mgr.h"
 #include "game/script/alliance/alliance_activity_mgr.h"
+#include "game/script/alliance/alliance_gift_mgr.h"
 #include "game/script/backpack/item_one.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_enum.h"
@@ -196,6 +200,23 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
   const auto stamina = [](int32_t mission, int64_t plays) {
     return -plays * game::wov_pve_mission->GetDataSafe(mission)->GetInt("Vitality").value_or(0);
   };
+  const auto parameter = [](int id) { return game::g_fnGetParameterValue(id, 0).AsInt(); };
+  // The diamonds the entry's gift list shows on the gift of that index.
+  const auto gift = [](const devserver::Account& account, const After& after, int32_t idx) -> int64_t {
+    const json laid = After{after.rule, account.values}.Laid("CProtoAllianceGiftList", account.enter_reply["AllianceGiftList"]);
+    for (const json& row : laid.value("AllianceGiftData", json::array())) {
+      if (Number(row, "Idx") != idx) continue;
+      game::CProtoAllianceGiftData data;
+      data.Idx = idx;
+      data.Type = static_cast<int32_t>(Number(row, "Type"));
+      data.SubType = static_cast<int32_t>(Number(row, "SubType"));
+      data.Count = static_cast<int32_t>(Number(row, "Count"));
+      const game::CAllianceGift shown(&data);
+      if (shown.type != static_cast<int32_t>(game::EAllianceGiftType::Diamond) || !shown.GetRewardInfo()) return 0;
+      return shown.GetRewardInfo()->GetNum();
+    }
+    return 0;
+  };
   using Account = const devserver::Account&;
   const Case cases[] = {
       {"purchase.json", MSGID::C2S_PREPARE_PAY, {{"Index", 1}}, 0, kDiamonds,
@@ -255,6 +276,17 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
                        {{"S2CActivityInfo", "ID", 1001}, {"ActivityPhase", "Phase", 1}, {"AbstractItemArray"}, {"AbstractItem"}},
                        static_cast<int64_t>(game::EbstractItemType::GOLD), "Num");
        }},
+      {"mailbox.json", MSGID::C2S_PICK_TASK_AWARD, {{"TaskID", 102}}, 0, kDiamonds,
+       [](Account, const After&) { return game::wov_task_details->GetDataSafe(102)->GetInt("Gold").value_or(0); },
+       {{MSGID::C2S_BUY_TILI, json::object()}}},
+      // A stamina purchase and a bound name's change cost the diamonds the client asks for them.
+      {"mailbox.json", MSGID::C2S_BUY_TILI, json::object(), 0, kDiamonds,
+       [&](Account, const After&) { return -parameter(game::ZParameterIndex::VANO_PARM_ID_TILI_DIAMOND_PER_BUY); }},
+      {"mailbox.json", MSGID::C2S_PLAYER_CHANGE_NAME, {{"NewName", "Paladin"}}, 0, kDiamonds,
+       [&](Account, const After&) { return -parameter(game::ZParameterIndex::VANO_PARM_ID_CHANGE_NAME_CONSUME); }},
+      // An alliance gift brings the diamonds its row in the gift list shows.
+      {"alliance_officer.json", MSGID::C2S_PICK_ALLIANCE_GIFT, {{"Idx", 2}}, 0, kDiamonds,
+       [&](Account a, const After& after) { return gift(a, after, 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.account) + " " + c.match.dump() + " #" + std::to_string(c.nth));

@@ -839,6 +839,13 @@ class SampleMemoryRoad : public RememberingRoad {
     return Next<CProtoS2CPveGetMissionInfoResp>(MSGID::S2C_PVE_GET_MISSION_INFO_RESP)
         .PvePassMissionBaseData.TodayPassTime.value_or(0);
   }
+  // The result the claim of a task's reward is answered with.
+  int32_t ClaimTask(int32_t task) {
+    CProtoC2SPickTaskAward pick;
+    pick.TaskID = task;
+    client_->Send(MSGID::C2S_PICK_TASK_AWARD, pick);
+    return Next<CProtoS2CPickTaskAwardResp>(MSGID::S2C_PICK_TASK_AWARD_RESP).Result.value_or(-1);
+  }
   void AnotherClient() {
     client_.reset();
     client_.emplace(*server_);
@@ -900,17 +907,11 @@ TEST_F(SampleMemoryRoad, TheNewRolesClaimedTaskBringsItsDiamondsUnderItsNameAndI
     ASSERT_TRUE(client_->Await(MSGID::S2C_FIRST_INIT_ROLE_DATA_RESP));
   }
   EXPECT_EQ(Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN).Name.value_or(""), "Ann");
-  const auto claim = [&] {
-    CProtoC2SPickTaskAward pick;
-    pick.TaskID = 102;
-    client_->Send(MSGID::C2S_PICK_TASK_AWARD, pick);
-    return Next<CProtoS2CPickTaskAwardResp>(MSGID::S2C_PICK_TASK_AWARD_RESP).Result.value_or(-1);
-  };
-  EXPECT_EQ(claim(), 0);
+  EXPECT_EQ(ClaimTask(102), 0);
   const auto attr = Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN);
   EXPECT_EQ(attr.DiamondSys.value_or(""), "50");
   EXPECT_EQ(attr.Name.value_or(""), "Ann") << "the push keeps the name the role was given";
-  EXPECT_EQ(claim(), 4) << "claimed once";
+  EXPECT_EQ(ClaimTask(102), 4) << "claimed once";
   for (int32_t mission : {101, 102}) {
     CProtoC2SPveBattleStart start;
     start.MissionId = mission;
@@ -971,6 +972,79 @@ TEST_F(SampleMemoryRoad, TheActivitiesClaimsBringTheirDiamondsAndGoldAndAPickedS
   EXPECT_EQ(again.DiamondBuy.value(), "150");
   EXPECT_EQ(again.Gold.value(), "9000001000");
   EXPECT_THAT(picked(), ElementsAre(1, 2));
+}
+
+// The diamonds an attribute record names: the granted ones and the bought ones.
+int64_t Diamonds(const CProtoAttribute& attr) {
+  return std::stoll(std::string(attr.DiamondSys.value_or("0"))) + std::stoll(std::string(attr.DiamondBuy.value_or("0")));
+}
+
+// The mailbox role's diamonds move by each spend and reward through the run, whatever came before:
+// a task claimed after a stamina purchase adds its reward to what the purchase left, a name change
+// takes its cost from that, a later push keeps the new name and stamina, and so does the next entry.
+TEST_F(SampleMemoryRoad, TheMailboxRolesDiamondsMoveByEachSpendAndRewardAndTheNextEntryNamesThem) {
+  Start(Sample("mailbox.json"));
+  LogIn();
+  const auto entered = Enter().Attribute;
+  EXPECT_EQ(Diamonds(entered), 100);
+  EXPECT_EQ(entered.TiliVal.value(), 60);
+  client_->Send(MSGID::C2S_BUY_TILI, CProtoC2SBuyTili{});
+  const auto bought = Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN);
+  EXPECT_EQ(Next<CProtoS2CBuyTiliResp>(MSGID::S2C_BUY_TILI_RESP).Result.value_or(-1), 0);
+  EXPECT_EQ(Diamonds(bought), 100 - 50);
+  EXPECT_EQ(std::pair(bought.TiliVal.value(), bought.BuyTiliTimes.value()), std::pair(60 + 60, 3));
+
+  EXPECT_EQ(ClaimTask(102), 0);
+  const auto claimed = Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN);
+  EXPECT_EQ(Diamonds(claimed), 50 + 20) << "the reward adds to what the purchase left";
+  EXPECT_EQ(std::pair(claimed.TiliVal.value(), claimed.BuyTiliTimes.value()), std::pair(120, 3));
+
+  CProtoC2SPlayerChangeName rename;
+  rename.NewName = "Paladin";
+  client_->Send(MSGID::C2S_PLAYER_CHANGE_NAME, rename);
+  EXPECT_EQ(Next<CProtoS2CPlayerChangeNameResp>(MSGID::S2C_PLAYER_CHANGE_NAME_RESP).Result.value_or(-1), 0);
+  EXPECT_EQ(Diamonds(Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN)), 70 - 50);
+  CProtoC2SPlayerChangeHead head;
+  head.NewHead = 1;
+  client_->Send(MSGID::C2S_PLAYER_CHANGE_HEAD, head);
+  ASSERT_TRUE(client_->Await(MSGID::S2C_PLAYER_CHANGE_HEAD_RESP));
+  const auto headed = Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN);
+  EXPECT_EQ(std::tuple(Diamonds(headed), std::string(headed.Name.value_or("")), headed.TiliVal.value()),
+            std::tuple(20, std::string("Paladin"), 120));
+
+  AnotherClient();
+  const auto again = Enter().Attribute;
+  EXPECT_EQ(std::tuple(Diamonds(again), std::string(again.Name.value_or("")), again.TiliVal.value(), again.BuyTiliTimes.value()),
+            std::tuple(20, std::string("Paladin"), 120, 3));
+}
+
+// The officer's diamond gift brings its diamonds with the claim and is claimed once: the next entry
+// names the diamonds and lists the other gifts alone.
+TEST_F(SampleMemoryRoad, TheOfficersDiamondGiftBringsItsDiamondsOnceAndLeavesTheList) {
+  Start(Sample("alliance_officer.json"));
+  LogIn();
+  const auto gifts = [](const CProtoLogic2ClientPickRoleEnterGameResp& entered) {
+    std::vector<int32_t> out;
+    for (const CProtoAllianceGiftData& gift : entered.AllianceGiftList.AllianceGiftData) out.push_back(gift.Idx.value());
+    return out;
+  };
+  const auto entered = Enter();
+  EXPECT_EQ(Diamonds(entered.Attribute), 100);
+  EXPECT_THAT(gifts(entered), ElementsAre(1, 2, 3));
+  const auto pick = [&] {
+    CProtoC2SPickAllianceGift request;
+    request.Idx = 2;
+    client_->Send(MSGID::C2S_PICK_ALLIANCE_GIFT, request);
+    return Next<CProtoS2CPickAllianceGiftResp>(MSGID::S2C_PICK_ALLIANCE_GIFT_RESP).Result.value_or(-1);
+  };
+  EXPECT_EQ(pick(), 0);
+  EXPECT_EQ(Diamonds(Next<CProtoAttribute>(MSGID::S2C_PLAYER_ATTR_SYN)), 100 + 20);
+  EXPECT_EQ(pick(), 4) << "a gift claimed is gone";
+
+  AnotherClient();
+  const auto again = Enter();
+  EXPECT_EQ(Diamonds(again.Attribute), 120);
+  EXPECT_THAT(gifts(again), ElementsAre(1, 3));
 }
 
 // A list that drops its records at zero leaves a used-up stack out of the next enter reply, while
