@@ -31,6 +31,7 @@
 #include "game/script/backpack/item_one.h"
 #include "game/script/common/game_wov.h"
 #include "game/script/game_enum.h"
+#include "game/script/pve/ui_battle_result_pve.h"
 #include "game/script/purchase_mgr.h"
 #include "support/game_road.h"
 #include "tools/devserver/account.h"
@@ -169,6 +170,16 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
   };
   const auto item = [](int32_t id) { return game::CItemOne(id, 0, game::wov_item->GetDataSafe(id)); };
   const auto vip_gold = [](int64_t level) { return game::wov_vip->GetDataSafe(level)->GetInt("Gold").value_or(0); };
+  // The gold a won battle's reply lists, as the result screen kinds its bonuses.
+  const auto battle_gold = [](const After& after) {
+    int64_t sum = 0;
+    if (const json* end = SentOf(after.rule, MSGID::S2C_PVE_BATTLE_END_RESP))
+      for (const json& bonus : end->value("BonusItem", json::array()))
+        if (game::g_fnPveBonusKind(Number(bonus, "BonusType"), Number(bonus, "SubItemId")) ==
+            static_cast<int>(game::EbstractItemType::GOLD))
+          sum += Number(bonus, "Num");
+    return sum;
+  };
   // The amount of one kind a listed reward brings, as its notice names it: the first reply to
   // `list`, laid, followed down `path` (a field, a list or one record, and the key its records
   // are chosen by), `count` summed over the items at its end whose Type is `kind`.
@@ -263,6 +274,11 @@ TEST_F(SampleReplies, APushAfterASpendOrAGainMovesItsFigureByWhatTheClientShowsA
        [&](Account, const After&) { return vip_gold(1); }, {{MSGID::C2S_PVE_SWEEP, {{"MissionId", 101}, {"Times", 4}}}}},
       {"first_campaign.json", MSGID::C2S_RECEIVE_VIP_REWARD, {{"VipLv", 2}}, 0, kGold,
        [&](Account, const After&) { return vip_gold(2); }},
+      // A won battle brings the gold its result screen lists, each of the three lessons' missions.
+      {"first_campaign.json", MSGID::C2S_PVE_BATTLE_END, {{"BattleResult", 0}}, 0, kGold,
+       [&](Account, const After& after) { return battle_gold(after); }},
+      {"first_campaign.json", MSGID::C2S_PVE_BATTLE_END, {{"BattleResult", 0}}, 2, kGold,
+       [&](Account, const After& after) { return battle_gold(after); }},
       // A picked festival stage brings the diamonds its reward lists; a received activity phase its gold.
       {"activities.json", MSGID::C2S_PICK_FEST_REWARD, {{"StageId", 2}}, 0, kDiamonds,
        [&](Account a, const After&) {
