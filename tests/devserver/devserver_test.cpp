@@ -1089,6 +1089,38 @@ TEST_F(DevServerRoad, AListLeavesOutTheRecordsWhoseFigureIsSpent) {
   EXPECT_EQ(use(), -1) << "none left: the next rule refuses";
 }
 
+// A figure read by a field whose record declares a range may not pass that range: an alliance's
+// member count stops at the 50 an alliance holds, and the next rule answers.
+TEST_F(DevServerRoad, AChangePastTheDeclaredRangeOfTheFieldThatReadsItIsRefused) {
+  Start(Parsed(R"({
+    "values": {"members": 49},
+    "rules": [
+      {"on": "C2S_JOIN_ALLIANCE", "change": [{"add": "members", "by": 1}], "send": [{"record": {"Result": 0}}]},
+      {"on": "C2S_JOIN_ALLIANCE", "send": [{"record": {"Result": 7}}]},
+      {"on": "C2S_GET_RECOMMEND_ALLIANCE_LIST",
+       "send": [{"record": {"Result": 0, "AllianceBaseData": [{"AllianceUid": "6001", "MemberNum": {"value": "members"}}]}}]}
+    ]
+  })"));
+  const auto join = [&] {
+    client_->Send(MSGID::C2S_JOIN_ALLIANCE, CProtoC2SJoinAlliance{});
+    auto frame = client_->Await(MSGID::S2C_JOIN_ALLIANCE_RESP);
+    return frame ? client_->Read<CProtoS2CJoinAllianceResp>(*frame).Result.value() : -1;
+  };
+  const auto members = [&] {
+    client_->Send(MSGID::C2S_GET_RECOMMEND_ALLIANCE_LIST, CProtoC2SGetRecommendAllianceList{});
+    auto frame = client_->Await(MSGID::S2C_GET_RECOMMEND_ALLIANCE_LIST_RESP);
+    return frame ? client_->Read<CProtoS2CGetRecommendAllianceListResp>(*frame).AllianceBaseData.at(0).MemberNum.value() : -1;
+  };
+  EXPECT_EQ(join(), 0);
+  EXPECT_EQ(members(), 50);
+  EXPECT_EQ(join(), 7) << "a 51st member is refused";
+  EXPECT_EQ(members(), 50);
+  EXPECT_TRUE(std::any_of(server_->log().begin(), server_->log().end(), [](const std::string& line) {
+    return line.find(R"("members" is 50: 51 would pass the 50 that)") != std::string::npos &&
+           line.find("MemberNum") != std::string::npos;
+  })) << ::testing::PrintToString(server_->log());
+}
+
 // What the server's owner sleeps on between polls: its sockets while a client is there, and the
 // time of its next queued message.
 TEST_F(DevServerRoad, ItsOwnerSleepsOnItsSocketsUntilTheNextQueuedMessageIsDue) {

@@ -132,7 +132,8 @@ class LayVisitor {
       using Wire = WireOf<K>;
       constexpr auto kMost = static_cast<int64_t>(
           std::min<uint64_t>(std::numeric_limits<Wire>::max(), std::numeric_limits<int64_t>::max()));
-      if (!Read(v, path, ValueKind::Figure, kMost)) return false;
+      // A named value read here may not pass the field's own range, where its record declares one.
+      if (!Read(v, path, ValueKind::Figure, f.range ? std::min(kMost, f.range->hi) : kMost)) return false;
       Whole w;
       const std::string kind(engine::WireKindTag(K));
       switch (ReadWhole(*v, kIsDecimal<K>, times_, &w)) {
